@@ -1,0 +1,142 @@
+// Unit DS02GEO: the ellipsoid table, the direct geodesic solver, the three
+// latitude/longitude text formats and the input masks of the coordinate fields.
+//
+// Units: angles in decimal degrees (azimuths clockwise from north, north and
+// east positive), distances in metres. Texts are single-byte Windows-1252
+// strings: the degree sign is the one character 0xB0 ("\xB0" in code).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rtl/extended.h"
+
+// ---------------------------------------------------------------- ellipsoids
+
+// One reference ellipsoid. The axes come from the table; flattening and
+// eccentricity squared are derived from them at every GetGeoid call.
+struct tGeoid {
+    std::string Name;
+    rtl::Extended SemiMajor = 0;   // a, metres
+    rtl::Extended SemiMinor = 0;   // b, metres
+    rtl::Extended EccSquared = 0;  // e^2 = 2f - f^2, dimensionless
+    rtl::Extended Flattening = 0;  // f = |a - b| / a, dimensionless
+};
+
+// Fills every field of `geoid` for the ellipsoid code. Codes 1..19 and 21..26
+// have rows; every other code (0, 20, negatives, above 26) gives WGS_84.
+void GetGeoid(std::int32_t code, tGeoid& geoid);
+
+// ------------------------------------------------------------ direct problem
+
+// Input (first five fields) and output (last two) of GeodeticDirect.
+struct TDirectProblem {
+    std::int32_t Ellipsoid = 0;  // ellipsoid code, see GetGeoid
+    rtl::Extended StartLat = 0;  // degrees, north positive
+    rtl::Extended StartLon = 0;  // degrees, east positive
+    rtl::Extended Azimuth = 0;   // degrees clockwise from north at the start
+    rtl::Extended Distance = 0;  // metres along the geodesic; negative goes the other way
+    rtl::Extended EndLat = 0;    // degrees
+    rtl::Extended EndLon = 0;    // degrees, not normalised to any range
+};
+
+// Vincenty's direct formula (the iteration of the NGS FORWARD program) with
+// 80-bit evaluation and double working quantities. Writes EndLat and EndLon.
+void GeodeticDirect(TDirectProblem& problem);
+
+// --------------------------------------------------------- coordinate texts
+
+namespace coordinate_kind {
+inline constexpr std::int32_t Latitude = 1;
+inline constexpr std::int32_t Longitude = 2;
+}  // namespace coordinate_kind
+
+// Position format index, the selected item of the main window's format group.
+namespace position_format {
+inline constexpr std::int32_t DecimalDegrees = 0;         // "33.92480° S"
+inline constexpr std::int32_t DegreesMinutes = 1;         // "33° 55.48800' S"
+inline constexpr std::int32_t DegreesMinutesSeconds = 2;  // "33° 55' 29.280\" S"
+}  // namespace position_format
+
+// Formatters: decimal degrees (double) to text, for kind 1 or 2. Never fail.
+std::string LatLonToDD(std::int32_t kind, double value);
+std::string LatLonToDM(std::int32_t kind, double value);
+std::string LatLonToDMS(std::int32_t kind, double value);
+
+// Parsers: text to decimal degrees. The kind is accepted and not used; the
+// hemisphere letter alone decides the sign. A piece that does not convert
+// raises rtl::ConvertError naming the piece as it was handed over.
+double DDToLatLon(std::int32_t kind, std::string_view text);
+double DMToLatLon(std::int32_t kind, std::string_view text);
+double DMSToLatLon(std::int32_t kind, std::string_view text);
+
+// ------------------------------------------------------------- field masks
+
+namespace geodesy {
+
+// The masks of the latitude and longitude fields for one position format.
+struct CoordinateMasks {
+    std::string_view latitude;
+    std::string_view longitude;
+};
+
+// For format index 0, 1 or 2; nothing for any other index.
+std::optional<CoordinateMasks> masksForFormat(std::int32_t formatIndex);
+
+// A coordinate field as the window designs it, before the first format switch.
+struct InitialField {
+    std::string_view mask;
+    std::string_view text;  // every unfilled position a blank
+    int maxLength;
+};
+InitialField initialLatitudeField();
+InitialField initialLongitudeField();
+
+// The mask notation the coordinate fields use: "0" a required digit, "L" a
+// required letter, ">" (no position) upper-cases the letters after it, every
+// other character a literal; an optional suffix ";K;C" where K tells whether
+// the literals belong to the field's text ("1" yes, "0" no) and C is the
+// placeholder shown in unfilled positions. Without the suffix: ";1;_".
+class FieldMask {
+public:
+    enum class Slot { Literal, Digit, Letter };
+
+    explicit FieldMask(std::string_view maskText);
+
+    std::size_t positions() const noexcept { return slots_.size(); }
+    Slot slotAt(std::size_t index) const { return slots_.at(index); }
+    bool isLiteral(std::size_t index) const { return slotAt(index) == Slot::Literal; }
+    char literalAt(std::size_t index) const { return literals_.at(index); }
+    bool upperCaseAt(std::size_t index) const { return upper_.at(index) != 0; }
+    bool literalsInText() const noexcept { return literalsInText_; }
+    char placeholder() const noexcept { return placeholder_; }
+
+    // Whether `c` may be typed at the position, and what it becomes there
+    // (upper case after ">"). Literal positions take nothing.
+    bool accepts(std::size_t index, char c) const;
+    char normalised(std::size_t index, char c) const;
+
+    // The text with every position unfilled: literals, blanks elsewhere.
+    std::string blankText() const;
+
+    // `text` fitted to the mask: exactly positions() characters, literals in
+    // their places, a blank wherever a character does not fit its position.
+    std::string conform(std::string_view text) const;
+
+    // Whether every "0" and "L" position of a conformed text is filled, and
+    // the first that is not (0-based).
+    bool isComplete(std::string_view text) const { return !firstUnfilled(text).has_value(); }
+    std::optional<std::size_t> firstUnfilled(std::string_view text) const;
+
+private:
+    std::vector<Slot> slots_;
+    std::string literals_;      // the literal at each position, blank elsewhere
+    std::vector<char> upper_;   // 1 where ">" is in force
+    bool literalsInText_ = true;
+    char placeholder_ = '_';
+};
+
+}  // namespace geodesy

@@ -1,0 +1,52 @@
+// Unit DS04API: the link to a running OziExplorer through its API library,
+// behind one small interface, and the map double-click callback with the
+// position it captures.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// What the library delivers for one map event, decoded from its twelve
+// 32-bit argument words.
+struct TMapDblClickArgs {
+    std::string EventName;             // compared with "map_dblclick"
+    std::int32_t Value1 = 0;           // stored, never read
+    std::int32_t Value2 = 0;           // stored, never read
+    double Latitude = 0;               // decimal degrees
+    double Longitude = 0;              // decimal degrees
+    std::int32_t PointedValue = 0;     // the value behind word 8, stored, never read
+    std::array<std::uint32_t, 4> Words{};  // words 9 to 12, stored, never read
+};
+
+// The callback the library calls; stores the position of a "map_dblclick"
+// event (exact, case-sensitive) and ignores every other event. May be called
+// from any thread.
+void MapDblClick(const TMapDblClickArgs& args);
+using TMapDblClickProc = void (*)(const TMapDblClickArgs&);
+
+// The last captured double-click, both values from the same event; 0 and 0
+// until the first one.
+struct TDblClickPosition {
+    double DblClickLat = 0;
+    double DblClickLon = 0;
+};
+TDblClickPosition LastDblClick();
+
+// The four operations of the API library.
+class OziApi {
+public:
+    virtual ~OziApi() = default;
+    virtual std::int32_t oziFindOzi() = 0;  // 0: a running OziExplorer was found
+    virtual void oziMapDblClickON(TMapDblClickProc callback) = 0;
+    // 0: loaded. `path` is the track file's full path.
+    virtual std::int32_t oziLoadTRKfile(std::int32_t trackNumber, const std::string& path) = 0;
+    virtual void oziCloseApi() = 0;
+};
+
+// The binding of this platform: the real library on Windows, where a library
+// or function that cannot be bound reads as "no OziExplorer found"; elsewhere
+// a link that never finds OziExplorer and never loads.
+std::unique_ptr<OziApi> makePlatformOziApi();

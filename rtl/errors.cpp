@@ -1,0 +1,89 @@
+#include "rtl/errors.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace rtl {
+
+namespace {
+
+std::string parentDirectory(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+bool isDirectory(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+InOutError::InOutError(int code, std::string path)
+    : Exception(textForCode(code)), code_(code), path_(std::move(path))
+{
+}
+
+std::string InOutError::textForCode(int code)
+{
+    switch (code) {
+    case io_code::FileNotFound: return "File not found";
+    case io_code::PathNotFound: return "Invalid filename";
+    case io_code::TooManyOpenFiles: return "Too many open files";
+    case io_code::AccessDenied: return "File access denied";
+    case io_code::ReadBeyondEnd: return "Read beyond end of file";
+    case io_code::DiskFull: return "Disk full";
+    case io_code::InvalidNumericInput: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(code);
+    }
+}
+
+ConvertError::ConvertError(std::string_view text)
+    : Exception("'" + std::string(text) + "' is not a valid floating point value")
+{
+}
+
+int ioCodeFromErrno(int errnoValue, const std::string& path)
+{
+    switch (errnoValue) {
+    case ENOENT:
+        return isDirectory(parentDirectory(path)) ? io_code::FileNotFound
+                                                  : io_code::PathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return io_code::PathNotFound;
+    case EMFILE:
+    case ENFILE:
+        return io_code::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EBUSY:
+    case ETXTBSY:
+    case EEXIST:
+        return io_code::AccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return io_code::DiskFull;
+    case EIO:
+        return 29;  // the platform's "write fault"; errno 5 would read as access denied
+    default:
+        return errnoValue;
+    }
+}
+
+void raiseIoError(int errnoValue, const std::string& path)
+{
+    throw InOutError(ioCodeFromErrno(errnoValue, path), path);
+}
+
+}  // namespace rtl

@@ -1,0 +1,26 @@
+// Small text helpers. Texts inside the program are single-byte Windows-1252
+// strings (the degree sign is the one byte 0xB0); the terminal and the
+// window toolkit speak UTF-8 and convert at their edge.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rtl {
+
+// Without the characters of code 0 to 32 at either end.
+std::string trim(std::string_view text);
+
+// Windows-1252 to UTF-8. The five codes that 1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value.
+std::string cp1252ToUtf8(std::string_view text);
+
+// UTF-8 to Windows-1252; a character 1252 cannot hold, or a malformed
+// sequence, becomes "?".
+std::string utf8ToCp1252(std::string_view text);
+
+// The first `count` bytes of a UTF-8 text, cut back so that no character is
+// split (stored strings of limited capacity use this).
+std::string utf8Prefix(std::string_view text, std::size_t count);
+
+}  // namespace rtl

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the desktop program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh run
+scripts/build.sh -DHALOMARK_BUILD_TESTS=OFF -DHALOMARK_BUILD_BENCH=OFF
+exec build/halomark

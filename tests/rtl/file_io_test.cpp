@@ -1,0 +1,152 @@
+#include "rtl/file_io.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <unistd.h>
+
+#include "rtl/errors.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileIoTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        directory_ = fs::temp_directory_path() /
+                     ("halomark-rtl-" + std::to_string(::getpid()) + "-" +
+                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+    }
+    void TearDown() override
+    {
+        rtl::fault_injection::clear();
+        fs::remove_all(directory_);
+    }
+
+    std::string path(const std::string& name) const { return (directory_ / name).string(); }
+
+    static std::string contents(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    static void writeFile(const std::string& file, const std::string& bytes)
+    {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    std::size_t entries() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(directory_), {}));
+    }
+
+    fs::path directory_;
+};
+
+TEST_F(FileIoTest, CommitMovesTheCompleteFileOverTheTarget)
+{
+    writeFile(path("ring.plt"), "old contents that are longer");
+    {
+        rtl::ReplacingFile file(path("ring.plt"));
+        file.write("line 1\r\n");
+        file.write("line 2\r\n");
+        file.commit();
+    }
+    EXPECT_EQ(contents(path("ring.plt")), "line 1\r\nline 2\r\n");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileIoTest, AbandonedFileLeavesTheTargetAndNoTemporary)
+{
+    writeFile(path("ring.plt"), "old");
+    {
+        rtl::ReplacingFile file(path("ring.plt"));
+        file.write("new");
+    }
+    EXPECT_EQ(contents(path("ring.plt")), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileIoTest, MissingDirectoryIsInvalidFilenameAndCreatesNothing)
+{
+    try {
+        rtl::ReplacingFile file(path("missing/ring.plt"));
+        FAIL() << "created a file in a missing directory";
+    } catch (const rtl::InOutError& error) {
+        EXPECT_EQ(error.code(), 3);
+        EXPECT_EQ(error.path(), path("missing/ring.plt"));
+    }
+    EXPECT_EQ(entries(), 0u);
+}
+
+TEST_F(FileIoTest, InjectedWriteFailureRaisesItsCodeAndKeepsTheTarget)
+{
+    writeFile(path("ring.plt"), "old");
+    rtl::fault_injection::failNthWrite(2, ENOSPC);
+    try {
+        rtl::ReplacingFile file(path("ring.plt"));
+        file.write("a");
+        file.write("b");
+        FAIL() << "the second write did not fail";
+    } catch (const rtl::InOutError& error) {
+        EXPECT_EQ(error.code(), 101);
+        EXPECT_STREQ(error.what(), "Disk full");
+    }
+    EXPECT_EQ(contents(path("ring.plt")), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileIoTest, InjectedMoveFailureKeepsTheTarget)
+{
+    writeFile(path("ring.plt"), "old");
+    rtl::fault_injection::failNextCommit(EACCES);
+    try {
+        rtl::ReplacingFile file(path("ring.plt"));
+        file.write("new");
+        file.commit();
+        FAIL() << "the commit did not fail";
+    } catch (const rtl::InOutError& error) {
+        EXPECT_EQ(error.code(), 5);
+    }
+    EXPECT_EQ(contents(path("ring.plt")), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileIoTest, ReadExistingFileReadsAPrefix)
+{
+    writeFile(path("Halomark.Cfg"), "0123456789");
+    char buffer[4] = {};
+    EXPECT_EQ(rtl::readExistingFile(path("Halomark.Cfg"), buffer, sizeof buffer), 4u);
+    EXPECT_EQ(std::string(buffer, 4), "0123");
+    char large[32] = {};
+    EXPECT_EQ(rtl::readExistingFile(path("Halomark.Cfg"), large, sizeof large), 10u);
+}
+
+TEST_F(FileIoTest, ReadingAMissingFileIsFileNotFound)
+{
+    char buffer[4];
+    try {
+        rtl::readExistingFile(path("Halomark.Cfg"), buffer, sizeof buffer);
+        FAIL();
+    } catch (const rtl::InOutError& error) {
+        EXPECT_EQ(error.code(), 2);
+        EXPECT_STREQ(error.what(), "File not found");
+    }
+}
+
+TEST(ExecutableDirectoryTest, EndsInASeparatorAndHoldsThisProgram)
+{
+    const std::string directory = rtl::executableDirectory();
+    ASSERT_FALSE(directory.empty());
+    EXPECT_EQ(directory.back(), '/');
+    EXPECT_TRUE(fs::exists(directory + "rtl_tests"));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "rtl/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TrimTest, RemovesControlsAndBlanksAtBothEndsOnly)
+{
+    EXPECT_EQ(rtl::trim(" \t/tmp/rings \r\n"), "/tmp/rings");
+    EXPECT_EQ(rtl::trim(std::string("\0a b\x1f", 5)), "a b");
+    EXPECT_EQ(rtl::trim("   "), "");
+    EXPECT_EQ(rtl::trim("\xB0"), "\xB0");  // above code 32: kept
+}
+
+struct CodePageCase {
+    const char* name;
+    const char* cp1252;
+    const char* utf8;
+};
+
+void PrintTo(const CodePageCase& c, std::ostream* os) { *os << c.name; }
+
+class CodePageTest : public testing::TestWithParam<CodePageCase> {};
+
+TEST_P(CodePageTest, ConvertsBothWays)
+{
+    EXPECT_EQ(rtl::cp1252ToUtf8(GetParam().cp1252), GetParam().utf8);
+    EXPECT_EQ(rtl::utf8ToCp1252(GetParam().utf8), GetParam().cp1252);
+}
+
+const CodePageCase CodePageCases[] = {
+    {"Ascii", "33.5 N", "33.5 N"},
+    {"DegreeSign", "33\xB0 55.48800' S", "33\xC2\xB0 55.48800' S"},
+    {"EuroSign", "\x80", "\xE2\x82\xAC"},
+    {"LatinSmallYWithDiaeresis", "\xFF", "\xC3\xBF"},
+    {"UndefinedCodeAsControl", "\x81", "\xC2\x81"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rtl, CodePageTest, testing::ValuesIn(CodePageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CodePageTest, UnmappableAndMalformedBecomeQuestionMarks)
+{
+    EXPECT_EQ(rtl::utf8ToCp1252("\xE2\x86\x92"), "?");       // an arrow
+    EXPECT_EQ(rtl::utf8ToCp1252("a\xC2"), "a?");             // cut sequence
+    EXPECT_EQ(rtl::utf8ToCp1252("\xC0\xB0"), "??");          // overlong form
+    EXPECT_EQ(rtl::utf8ToCp1252("\xF0\x9F\x97\xBA"), "?");  // outside the BMP
+}
+
+TEST(Utf8PrefixTest, NeverSplitsACharacter)
+{
+    EXPECT_EQ(rtl::utf8Prefix("abc", 5), "abc");
+    EXPECT_EQ(rtl::utf8Prefix("abcdef", 4), "abcd");
+    EXPECT_EQ(rtl::utf8Prefix("ab\xC3\xA9", 3), "ab");
+    EXPECT_EQ(rtl::utf8Prefix("ab\xE2\x82\xAC", 4), "ab");
+    EXPECT_EQ(rtl::utf8Prefix("ab\xE2\x82\xAC", 5), "ab\xE2\x82\xAC");
+}
+
+}  // namespace
