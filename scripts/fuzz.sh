@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with Clang into build-fuzz/ and runs each one
+# for a bounded number of inputs, starting from its seed corpus.
+#   scripts/fuzz.sh            20,000 inputs a target (what the test command runs)
+#   scripts/fuzz.sh 10000000   a long run
+# New inputs go to a scratch corpus, so the seed corpus in the tree stays as
+# committed. A finding stops the run, leaves its input in build-fuzz/findings/
+# and fails the script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-20000}"
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DHALOMARK_BUILD_FUZZ=ON -DHALOMARK_BUILD_GUI=OFF -DHALOMARK_BUILD_TESTS=OFF -DHALOMARK_BUILD_BENCH=OFF
+cmake --build build-fuzz --parallel "$(nproc)"
+
+mkdir -p build-fuzz/findings
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+for target in build-fuzz/fuzz/fuzz_*; do
+    name=${target##*/fuzz_}
+    mkdir -p "$scratch/$name"
+    echo "== $name: $runs inputs"
+    "$target" -runs="$runs" -max_len=4096 -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/findings/$name-" "$scratch/$name" "fuzz/corpus/$name" 2>&1 |
+        grep -E '^(stat::number_of_executed_units|==|SUMMARY|Done)' || true
+    [[ ${PIPESTATUS[0]} -eq 0 ]] || { echo "fuzz target $name found a failure" >&2; exit 1; }
+done
