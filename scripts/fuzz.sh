@@ -22,8 +22,12 @@ for target in build-fuzz/fuzz/fuzz_*; do
     name=${target##*/fuzz_}
     mkdir -p "$scratch/$name"
     echo "== $name: $runs inputs"
-    "$target" -runs="$runs" -max_len=4096 -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/findings/$name-" "$scratch/$name" "fuzz/corpus/$name" 2>&1 |
-        grep -E '^(stat::number_of_executed_units|==|SUMMARY|Done)' || true
-    [[ ${PIPESTATUS[0]} -eq 0 ]] || { echo "fuzz target $name found a failure" >&2; exit 1; }
+    log="$scratch/$name.log"
+    if ! "$target" -runs="$runs" -max_len=4096 -timeout=10 -print_final_stats=1 \
+            -artifact_prefix="build-fuzz/findings/$name-" "$scratch/$name" "fuzz/corpus/$name" >"$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "fuzz target $name found a failure" >&2
+        exit 1
+    fi
+    grep -E '^(stat::number_of_executed_units|Done)' "$log" || true
 done
