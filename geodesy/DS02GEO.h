@@ -106,6 +106,9 @@ public:
 
     explicit FieldMask(std::string_view maskText);
 
+    // The mask as it was given, suffix included.
+    const std::string& maskText() const noexcept { return maskText_; }
+
     std::size_t positions() const noexcept { return slots_.size(); }
     Slot slotAt(std::size_t index) const { return slots_.at(index); }
     bool isLiteral(std::size_t index) const { return slotAt(index) == Slot::Literal; }
@@ -114,8 +117,9 @@ public:
     bool literalsInText() const noexcept { return literalsInText_; }
     char placeholder() const noexcept { return placeholder_; }
 
-    // Whether `c` may be typed at the position, and what it becomes there
-    // (upper case after ">"). Literal positions take nothing.
+    // Whether `c` may be typed at the position (a digit "0".."9" at "0", a
+    // Windows-1252 letter at "L"), and what it becomes there (upper case
+    // after ">"). Literal positions take nothing.
     bool accepts(std::size_t index, char c) const;
     char normalised(std::size_t index, char c) const;
 
@@ -123,7 +127,9 @@ public:
     std::string blankText() const;
 
     // `text` fitted to the mask: exactly positions() characters, literals in
-    // their places, a blank wherever a character does not fit its position.
+    // their places, a blank wherever a character does not fit its position
+    // (the "_" of a shown text too). A character that fits is kept as it is, case
+    // and all, so a text that lines up with the mask comes back unchanged.
     std::string conform(std::string_view text) const;
 
     // Whether every "0" and "L" position of a conformed text is filled, and
@@ -131,7 +137,21 @@ public:
     bool isComplete(std::string_view text) const { return !firstUnfilled(text).has_value(); }
     std::optional<std::size_t> firstUnfilled(std::string_view text) const;
 
+    // Where the cursor goes over the literals: the first "0" or "L" position
+    // at or after `index`, and the last one before `index` (0-based).
+    std::optional<std::size_t> nextEditable(std::size_t index) const;
+    std::optional<std::size_t> previousEditable(std::size_t index) const;
+
+    // What the field shows for `text`: conformed, the placeholder in every
+    // unfilled position.
+    std::string displayText(std::string_view text) const;
+
+    // What the field returns for `text`: conformed, and without the literal
+    // positions when literalsInText() is false.
+    std::string returnedText(std::string_view text) const;
+
 private:
+    std::string maskText_;
     std::vector<Slot> slots_;
     std::string literals_;      // the literal at each position, blank elsewhere
     std::vector<char> upper_;   // 1 where ">" is in force
