@@ -2,15 +2,22 @@
 // record of 336 bytes, stored byte for byte as it lies in memory, no header.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "rtl/text.h"
 
 // A length-prefixed string: one length byte, then `Capacity` character bytes
 // of which the first `Length` are meaningful.
 template <std::size_t Capacity>
 struct TShortString {
+    static_assert(Capacity <= 255, "the length is one byte");
     std::uint8_t Length = 0;
     char Chars[Capacity] = {};
 };
@@ -26,25 +33,55 @@ struct TConfigRecord {
     std::uint8_t Alignment2[3] = {}; // offset 333: no meaning
 };
 
+// The file is the record's memory image, so the memory layout is the file
+// format: every field at its offset, no padding the compiler chose, and
+// integers in the file's byte order.
+static_assert(std::endian::native == std::endian::little, "the file's integers are little-endian");
+static_assert(std::is_standard_layout_v<TConfigRecord>);
+static_assert(std::is_trivially_copyable_v<TConfigRecord>);
+static_assert(std::has_unique_object_representations_v<TConfigRecord>, "no hidden padding");
+static_assert(offsetof(TShortString<128>, Chars) == 1);
+static_assert(sizeof(TShortString<128>) == 129 && sizeof(TShortString<64>) == 65);
+static_assert(offsetof(TConfigRecord, ExeDir) == 0);
+static_assert(offsetof(TConfigRecord, TrackfileDir) == 129);
+static_assert(offsetof(TConfigRecord, TrackFileName) == 258);
+static_assert(offsetof(TConfigRecord, Alignment1) == 323);
+static_assert(offsetof(TConfigRecord, LatLonFormat) == 324);
+static_assert(offsetof(TConfigRecord, RingRadius) == 328);
+static_assert(offsetof(TConfigRecord, AutoLoad) == 332);
+static_assert(offsetof(TConfigRecord, Alignment2) == 333);
+static_assert(sizeof(TConfigRecord) == 336);
+
 inline constexpr const char* ConfigFileName = "Halomark.Cfg";
 
-// The meaningful characters of a field (never more than its capacity, even
-// when a damaged length byte says more).
+// The meaningful characters of a field. A damaged length byte above the
+// capacity reads as the full capacity, never beyond the field.
 template <std::size_t Capacity>
-std::string readShortString(const TShortString<Capacity>& field);
+std::string readShortString(const TShortString<Capacity>& field)
+{
+    return std::string(field.Chars, std::min<std::size_t>(field.Length, Capacity));
+}
 
 // Stores `value` cut to the field's capacity, never splitting a UTF-8
 // character; the bytes behind the new length keep what they held.
 template <std::size_t Capacity>
-void storeShortString(TShortString<Capacity>& field, std::string_view value);
+void storeShortString(TShortString<Capacity>& field, std::string_view value)
+{
+    const std::string kept = rtl::utf8Prefix(value, Capacity);
+    std::memcpy(field.Chars, kept.data(), kept.size());
+    field.Length = static_cast<std::uint8_t>(kept.size());
+}
 
 // Fills `record` from `<exeDirectory>Halomark.Cfg` (exeDirectory ends in "/";
-// by default the running executable's directory). Throws rtl::InOutError; a
-// file shorter than a record has already replaced the start of `record`.
+// by default the running executable's directory). ExeDir first receives
+// exeDirectory cut to its capacity; the file's record then replaces every
+// byte, ExeDir included. Throws rtl::InOutError; a file shorter than a record
+// has already replaced the start of `record` (code 100).
 void LoadConfig(TConfigRecord& record, const std::string& exeDirectory);
 void LoadConfig(TConfigRecord& record);
 
-// Writes `record` to that file, replacing it only once the new one is
-// complete. Throws rtl::InOutError.
+// Stores exeDirectory into ExeDir, then writes `record` to that file,
+// replacing it only once the new one is complete (after a failure the old
+// file is as it was). Throws rtl::InOutError.
 void SaveConfig(TConfigRecord& record, const std::string& exeDirectory);
 void SaveConfig(TConfigRecord& record);
