@@ -13,22 +13,25 @@
 // 32-bit argument words.
 struct TMapDblClickArgs {
     std::string EventName;             // compared with "map_dblclick"
-    std::int32_t Value1 = 0;           // stored, never read
-    std::int32_t Value2 = 0;           // stored, never read
+    std::int32_t Value1 = 0;           // nothing reads it
+    std::int32_t Value2 = 0;           // nothing reads it
     double Latitude = 0;               // decimal degrees
     double Longitude = 0;              // decimal degrees
-    std::int32_t PointedValue = 0;     // the value behind word 8, stored, never read
-    std::array<std::uint32_t, 4> Words{};  // words 9 to 12, stored, never read
+    std::int32_t PointedValue = 0;     // the value behind word 8; nothing reads it
+    std::array<std::uint32_t, 4> Words{};  // words 9 to 12; nothing reads it
 };
+
+inline constexpr std::string_view MapDblClickEventName = "map_dblclick";
 
 // The callback the library calls; stores the position of a "map_dblclick"
 // event (exact, case-sensitive) and ignores every other event. May be called
-// from any thread.
+// from any thread, and never waits for a reader. The values other than the
+// position are not kept: nothing reads them.
 void MapDblClick(const TMapDblClickArgs& args);
 using TMapDblClickProc = void (*)(const TMapDblClickArgs&);
 
 // The last captured double-click, both values from the same event; 0 and 0
-// until the first one.
+// until the first one. Safe to call while MapDblClick runs on another thread.
 struct TDblClickPosition {
     double DblClickLat = 0;
     double DblClickLon = 0;
@@ -41,7 +44,8 @@ public:
     virtual ~OziApi() = default;
     virtual std::int32_t oziFindOzi() = 0;  // 0: a running OziExplorer was found
     virtual void oziMapDblClickON(TMapDblClickProc callback) = 0;
-    // 0: loaded. `path` is the track file's full path.
+    // 0: loaded. `path` is the track file's full path; its bytes are handed
+    // over unchanged (on Windows they are read in the ANSI code page).
     virtual std::int32_t oziLoadTRKfile(std::int32_t trackNumber, const std::string& path) = 0;
     virtual void oziCloseApi() = 0;
 };
@@ -50,3 +54,8 @@ public:
 // or function that cannot be bound reads as "no OziExplorer found"; elsewhere
 // a link that never finds OziExplorer and never loads.
 std::unique_ptr<OziApi> makePlatformOziApi();
+
+// Test seam: forgets the captured double-click, as at program start.
+namespace ozi::test_seam {
+void resetLastDblClick();
+}  // namespace ozi::test_seam
