@@ -109,11 +109,18 @@ std::string utf8Prefix(std::string_view text, std::size_t count)
 {
     if (text.size() <= count)
         return std::string(text);
-    std::size_t end = count;
-    // Step back over continuation bytes to the start of the cut character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return std::string(text.substr(0, end));
+    // Find the start of the character at the cut, at most three bytes back; cut
+    // there only when it is a lead byte whose sequence would be split. Bytes
+    // that are not UTF-8 are cut where they stand.
+    const auto isContinuation = [&](std::size_t i) {
+        return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    std::size_t start = count;
+    while (start > 0 && count - start < 3 && isContinuation(start))
+        --start;
+    const std::size_t length = sequenceLength(static_cast<unsigned char>(text[start]));
+    const bool splits = start < count && length > count - start;
+    return std::string(text.substr(0, splits ? start : count));
 }
 
 }  // namespace rtl

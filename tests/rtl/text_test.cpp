@@ -56,4 +56,10 @@ TEST(Utf8PrefixTest, NeverSplitsACharacter)
     EXPECT_EQ(rtl::utf8Prefix("ab\xE2\x82\xAC", 5), "ab\xE2\x82\xAC");
 }
 
+TEST(Utf8PrefixTest, BytesThatAreNotUtf8AreCutWhereTheyStand)
+{
+    EXPECT_EQ(rtl::utf8Prefix(std::string(200, '\x80'), 128), std::string(128, '\x80'));
+    EXPECT_EQ(rtl::utf8Prefix("ab\xB0\xB0", 3), "ab\xB0");
+}
+
 }  // namespace
