@@ -4,6 +4,7 @@
 // CR LF. Numbers always use "." as the decimal separator, whatever the locale:
 // a comma would split the comma-separated point lines into the wrong fields.
 
+#include <optional>
 #include <string>
 
 #include "geodesy/DS02GEO.h"
@@ -38,6 +39,17 @@ constexpr std::int32_t UnfilledStyle = 1;
 constexpr std::int32_t SecondRingEllipsoid = 26;  // WGS_84
 constexpr int LastAzimuth = 360;                  // degrees; closes the ring on azimuth 0
 
+bool sameSecond(const rtl::LocalDateTime& a, const rtl::LocalDateTime& b)
+{
+    return a.second == b.second && a.minute == b.minute && a.hour == b.hour && a.day == b.day &&
+           a.month == b.month && a.year == b.year;
+}
+
+bool sameMillisecond(const rtl::LocalDateTime& a, const rtl::LocalDateTime& b)
+{
+    return a.millisecond == b.millisecond && sameSecond(a, b);
+}
+
 class TrackWriter {
 public:
     TrackWriter(const std::string& fileName, const rtl::LocalClock& clock) : file_(fileName), clock_(clock) {}
@@ -64,10 +76,31 @@ public:
         line += FieldSeparator;
         line += rtl::formatInteger(0, 7);
         line += FieldSeparator;
-        line += rtl::formatFixed(rtl::dayCount(clock_()), 13, 7);
+        line += dayCountText(clock_());
         line += FieldSeparator;
-        line += rtl::dateTimeText(clock_());
+        line += dateTimeText(clock_());
         writeLine(std::move(line));
+    }
+
+    // A whole ring takes about a millisecond, so most lines read the moment
+    // of the line before; its texts are reused rather than formed again.
+    const std::string& dayCountText(const rtl::LocalDateTime& moment)
+    {
+        if (!dayCountMoment_ || !sameMillisecond(moment, *dayCountMoment_)) {
+            dayCountMoment_ = moment;
+            dayCountText_ = rtl::formatFixed(rtl::dayCount(moment), 13, 7);
+        }
+        return dayCountText_;
+    }
+
+    // The text shows the moment to the second.
+    const std::string& dateTimeText(const rtl::LocalDateTime& moment)
+    {
+        if (!dateTimeMoment_ || !sameSecond(moment, *dateTimeMoment_)) {
+            dateTimeMoment_ = moment;
+            dateTimeText_ = rtl::dateTimeText(moment);
+        }
+        return dateTimeText_;
     }
 
     // The 361 points of one ring, azimuth rising from 0 or falling from 360.
@@ -90,6 +123,10 @@ public:
 private:
     rtl::ReplacingFile file_;
     const rtl::LocalClock& clock_;
+    std::optional<rtl::LocalDateTime> dayCountMoment_;  // the moment dayCountText_ shows
+    std::string dayCountText_;
+    std::optional<rtl::LocalDateTime> dateTimeMoment_;  // the moment dateTimeText_ shows
+    std::string dateTimeText_;
 };
 
 }  // namespace
