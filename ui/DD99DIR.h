@@ -2,11 +2,65 @@
 // (mounted volumes here) and folders while showing the files already there.
 #pragma once
 
+#include "ui/modal_form.h"
+
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 
-class TfrmDirectoryDlg;
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+
+class TfrmDirectoryDlg : public ModalForm {
+    Q_OBJECT
+
+public:
+    // A dialog at the process's current directory, showing all files.
+    explicit TfrmDirectoryDlg(QWidget* owner = nullptr);
+    ~TfrmDirectoryDlg() override;
+
+    // The directory list's current directory: an absolute, clean path
+    // ("/" for the root, no trailing separator otherwise).
+    QString directory() const { return currentDir; }
+
+    // Moves the directory list to `path` when it names an existing directory
+    // (a relative name counts from the process's current directory); the
+    // drive box and the file list follow. Returns whether it moved.
+    bool setDirectory(const QString& path);
+
+    // Selects filter `index` (0..5) and applies its mask to the file list, as
+    // the user's choice of it would; any other index selects no filter and
+    // lists every file.
+    void setFilterIndex(int index);
+
+private:
+    void btnAcceptClick();
+    void btnCancelClick();
+    void FormClose() override;
+    void FormDestroy();
+
+    void lstbxDirectoryOpen(QListWidgetItem* item);
+    void cmbxDriveChoose(int index);
+    void cmbxFilterChange(int index);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void openDirectory(const QString& path);
+    void fillDirectoryList();
+    void fillDriveBox();
+    void followDrive();
+    void fillFileList();
+
+    QListWidget* lstbxDirectory;
+    QComboBox* cmbxDrive;
+    QListWidget* lstbxFile;
+    QComboBox* cmbxFilter;
+    QPushButton* btnAccept;
+    QPushButton* btnCancel;
+
+    QString currentDir;  // absolute and clean
+    QString fileMask;    // wildcard of the chosen filter
+};
 
 // The current dialog, or none; cleared when the dialog is destroyed, so the
 // next ShowDirectoryDialog creates a new one.
@@ -15,11 +69,12 @@ extern QPointer<TfrmDirectoryDlg> frmDirectoryDlg;
 // True unless the dialog was last left with Accept.
 extern bool DirDlgCancelled;
 
-// The start-up's hidden instance.
+// The start-up's hidden instance (created only when there is none).
 void CreateDirectoryDialog();
 
 // Shows the dialog modally with filter `FilterIndex` (0..5; 5 is
 // "OziExplorer Track Files (*.plt)"), starting at `Directory` when it names
 // an existing directory. Returns true and the chosen directory (full path) in
-// `Directory` on Accept; false, with `Directory` unchanged, otherwise.
+// `Directory` on Accept; false, with `Directory` unchanged, otherwise. The
+// dialog is destroyed once control is back in the event loop.
 bool ShowDirectoryDialog(std::int32_t FilterIndex, QString& Directory);

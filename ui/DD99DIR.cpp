@@ -1,0 +1,326 @@
+#include "ui/DD99DIR.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+QPointer<TfrmDirectoryDlg> frmDirectoryDlg;
+bool DirDlgCancelled = false;
+
+namespace {
+
+constexpr char DialogCaption[] = "Directory Dialogue";
+
+// The filters as one text: shown name and mask, alternately, separated by "|".
+constexpr char FilterText[] =
+    "All Files (*.*)|*.*|Paradox Database Files (*.DB)|*.DB|Executable Files (*.EXE)|*.exe|"
+    "CD:SM DEM Files (*.ORT)|*.ort|GlobalMapper Script Files (*.GMS)|*.gms|"
+    "OziExplorer Track Files (*.plt)|*.plt";
+constexpr char AllFilesMask[] = "*.*";
+
+constexpr int PathRole = Qt::UserRole;        // directory and drive items: the path they stand for
+constexpr int LevelRole = Qt::UserRole + 1;   // directory items: nesting level, 0 for the root
+constexpr int DirectoryRowHeight = 16;        // pixels
+constexpr int FileRowHeight = 13;             // pixels
+constexpr int IndentStep = 12;                // pixels per nesting level
+
+// Rows of one fixed height, each shifted right by its nesting level, as the
+// platform's directory list draws its folder tree.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    ListRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight(rowHeight) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(rowHeight);
+        size.rwidth() += indent(index);
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.setLeft(shifted.rect.left() + indent(index));
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+private:
+    static int indent(const QModelIndex& index) { return index.data(LevelRole).toInt() * IndentStep; }
+
+    int rowHeight;
+};
+
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Whether the clean absolute `dir` lies on the volume mounted at `root`.
+bool liesUnder(const QString& dir, const QString& root)
+{
+    if (root.endsWith(QLatin1Char('/')))  // "/", or a drive such as "C:/"
+        return dir.startsWith(root) || dir + QLatin1Char('/') == root;
+    return dir == root || dir.startsWith(root + QLatin1Char('/'));
+}
+
+// The mounted volumes that can be browsed, ordered by their roots; the root
+// of the file system is always among them.
+QList<QStorageInfo> browsableVolumes()
+{
+    QList<QStorageInfo> volumes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        // A bind-mounted single file is a "volume" too, but nothing to browse.
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
+            volumes.append(volume);
+    }
+    volumes.append(QStorageInfo::root());
+    std::sort(volumes.begin(), volumes.end(),
+              [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() < b.rootPath(); });
+    auto sameRoot = [](const QStorageInfo& a, const QStorageInfo& b) { return a.rootPath() == b.rootPath(); };
+    volumes.erase(std::unique(volumes.begin(), volumes.end(), sameRoot), volumes.end());
+    return volumes;
+}
+
+}  // namespace
+
+TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
+    : ModalForm(owner), currentDir(cleanAbsolute(QDir::currentPath())), fileMask(QLatin1StringView(AllFilesMask))
+{
+    setWindowTitle(QLatin1StringView(DialogCaption));
+    setFixedSize(542, 373);
+    move(190, 107);
+
+    // Created in tab order, which is also the focus chain.
+    lstbxDirectory = new QListWidget(this);
+    lstbxDirectory->setObjectName(QStringLiteral("lstbxDirectory"));
+    lstbxDirectory->setGeometry(8, 8, 265, 297);
+    lstbxDirectory->setItemDelegate(new ListRowDelegate(DirectoryRowHeight, lstbxDirectory));
+    lstbxDirectory->setIconSize(QSize(16, 16));
+    lstbxDirectory->setUniformItemSizes(true);
+    lstbxDirectory->installEventFilter(this);
+
+    cmbxDrive = new QComboBox(this);
+    cmbxDrive->setObjectName(QStringLiteral("cmbxDrive"));
+    cmbxDrive->setGeometry(8, 313, 265, 19);
+
+    lstbxFile = new QListWidget(this);
+    lstbxFile->setObjectName(QStringLiteral("lstbxFile"));
+    lstbxFile->setGeometry(280, 8, 257, 297);
+    lstbxFile->setItemDelegate(new ListRowDelegate(FileRowHeight, lstbxFile));
+    lstbxFile->setUniformItemSizes(true);
+
+    cmbxFilter = new QComboBox(this);
+    cmbxFilter->setObjectName(QStringLiteral("cmbxFilter"));
+    cmbxFilter->setGeometry(280, 312, 257, 21);
+    const QStringList filterParts = QString::fromLatin1(FilterText).split(QLatin1Char('|'));
+    for (qsizetype part = 0; part + 1 < filterParts.size(); part += 2)
+        cmbxFilter->addItem(filterParts[part], filterParts[part + 1]);
+
+    btnAccept = createButton(QStringLiteral("&Accept"), "btnAccept", QRect(374, 342, 75, 25));
+    btnCancel = createButton(QStringLiteral("&Cancel"), "btnCancel", QRect(462, 342, 75, 25));
+
+    connect(lstbxDirectory, &QListWidget::itemDoubleClicked, this, &TfrmDirectoryDlg::lstbxDirectoryOpen);
+    connect(cmbxDrive, &QComboBox::activated, this, &TfrmDirectoryDlg::cmbxDriveChoose);
+    connect(cmbxFilter, &QComboBox::currentIndexChanged, this, &TfrmDirectoryDlg::cmbxFilterChange);
+    connect(btnAccept, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnAcceptClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnCancelClick);
+
+    fillDriveBox();
+    {
+        const QSignalBlocker quiet(cmbxFilter);
+        cmbxFilter->setCurrentIndex(0);
+    }
+    openDirectory(currentDir);
+    lstbxDirectory->setFocus();
+}
+
+TfrmDirectoryDlg::~TfrmDirectoryDlg()
+{
+    FormDestroy();
+}
+
+bool TfrmDirectoryDlg::setDirectory(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return false;
+    openDirectory(cleanAbsolute(path));
+    return true;
+}
+
+void TfrmDirectoryDlg::setFilterIndex(int index)
+{
+    const QSignalBlocker quiet(cmbxFilter);
+    cmbxFilter->setCurrentIndex(index >= 0 && index < cmbxFilter->count() ? index : -1);
+    // Applied here, since selecting the item already selected changes nothing.
+    cmbxFilterChange(cmbxFilter->currentIndex());
+}
+
+void TfrmDirectoryDlg::btnAcceptClick()
+{
+    DirDlgCancelled = false;
+    close();
+}
+
+void TfrmDirectoryDlg::btnCancelClick()
+{
+    DirDlgCancelled = true;
+    close();
+}
+
+void TfrmDirectoryDlg::FormClose()
+{
+    // Not deleted at once: ShowDirectoryDialog still reads the directory of
+    // the closed dialog.
+    release();
+}
+
+void TfrmDirectoryDlg::FormDestroy()
+{
+    if (frmDirectoryDlg == this)
+        frmDirectoryDlg = nullptr;
+}
+
+void TfrmDirectoryDlg::lstbxDirectoryOpen(QListWidgetItem* item)
+{
+    if (item != nullptr)
+        openDirectory(item->data(PathRole).toString());
+}
+
+void TfrmDirectoryDlg::cmbxDriveChoose(int index)
+{
+    if (index >= 0)
+        openDirectory(cmbxDrive->itemData(index).toString());
+}
+
+void TfrmDirectoryDlg::cmbxFilterChange(int index)
+{
+    fileMask = index >= 0 ? cmbxFilter->itemData(index).toString() : QString::fromLatin1(AllFilesMask);
+    fillFileList();
+}
+
+bool TfrmDirectoryDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstbxDirectory && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstbxDirectoryOpen(lstbxDirectory->currentItem());
+            return true;
+        }
+    }
+    return ModalForm::eventFilter(watched, event);
+}
+
+void TfrmDirectoryDlg::openDirectory(const QString& path)
+{
+    // A folder that has gone since it was listed is not opened; the lists are
+    // read again instead, so it disappears from them.
+    if (QFileInfo(path).isDir())
+        currentDir = path;
+    fillDirectoryList();
+    followDrive();
+    fillFileList();
+}
+
+void TfrmDirectoryDlg::fillDirectoryList()
+{
+    // The path from the root down to the current folder, then its subfolders
+    // one level deeper.
+    QStringList chain;
+    for (QString path = currentDir;;) {
+        chain.prepend(path);
+        const QString parent = QFileInfo(path).path();
+        if (QDir(path).isRoot() || parent == path)
+            break;
+        path = parent;
+    }
+
+    lstbxDirectory->clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    auto addFolder = [this](const QIcon& icon, const QString& text, const QString& path, qsizetype level) {
+        auto* item = new QListWidgetItem(icon, text, lstbxDirectory);
+        item->setData(PathRole, path);
+        item->setData(LevelRole, static_cast<int>(level));
+        return item;
+    };
+    QListWidgetItem* current = nullptr;
+    for (qsizetype level = 0; level < chain.size(); ++level) {
+        const QString& path = chain[level];
+        current = addFolder(openIcon, level == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName(),
+                            path, level);
+    }
+    const QFileInfoList subfolders =
+        QDir(currentDir).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& folder : subfolders)
+        addFolder(closedIcon, folder.fileName(), cleanAbsolute(folder.absoluteFilePath()), chain.size());
+
+    lstbxDirectory->setCurrentItem(current);
+    lstbxDirectory->scrollToItem(current);
+}
+
+void TfrmDirectoryDlg::fillDriveBox()
+{
+    const QIcon driveIcon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    for (const QStorageInfo& volume : browsableVolumes()) {
+        QString text = QDir::toNativeSeparators(volume.rootPath());
+        if (!volume.name().isEmpty())
+            text += QStringLiteral(" [%1]").arg(volume.name());
+        cmbxDrive->addItem(driveIcon, text, cleanAbsolute(volume.rootPath()));
+    }
+}
+
+void TfrmDirectoryDlg::followDrive()
+{
+    // The innermost volume holding the current directory.
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int index = 0; index < cmbxDrive->count(); ++index) {
+        const QString root = cmbxDrive->itemData(index).toString();
+        if (liesUnder(currentDir, root) && root.size() > bestLength) {
+            best = index;
+            bestLength = root.size();
+        }
+    }
+    cmbxDrive->setCurrentIndex(best);
+}
+
+void TfrmDirectoryDlg::fillFileList()
+{
+    // Masks match regardless of case, and "name.*" also matches a name
+    // without an extension, so "*.*" lists every file.
+    QStringList masks{fileMask};
+    if (fileMask.endsWith(QLatin1StringView(".*")))
+        masks.append(fileMask.chopped(2));
+    lstbxFile->clear();
+    lstbxFile->addItems(QDir(currentDir).entryList(masks, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void CreateDirectoryDialog()
+{
+    if (frmDirectoryDlg.isNull())
+        frmDirectoryDlg = new TfrmDirectoryDlg;
+}
+
+bool ShowDirectoryDialog(std::int32_t FilterIndex, QString& Directory)
+{
+    CreateDirectoryDialog();
+    const QPointer<TfrmDirectoryDlg> dialog = frmDirectoryDlg;
+    dialog->setDirectory(Directory);
+    DirDlgCancelled = true;
+    dialog->setFilterIndex(FilterIndex);
+    dialog->showModal();
+    // The closed dialog still exists here; its deletion is pending.
+    if (DirDlgCancelled || dialog.isNull())
+        return false;
+    Directory = dialog->directory();
+    return true;
+}
