@@ -20,91 +20,31 @@
 #include "ring/DS04RING.h"
 #include "rtl/errors.h"
 #include "rtl/file_io.h"
+#include "tests/ring/track_file_reading.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using track_test::crlfLines;
+using track_test::readBytes;
+using track_test::ScratchDirectory;
+using track_test::splitFields;
 
-// The fixed moment of every file below and how it is written.
+// The fixed moment of every file below, and how its point lines end: the
+// day count (46372 days, and 32707.25 s of 86400 s is 0.37855613...) and the
+// date and time as LC_TIME "C" writes them.
 constexpr rtl::LocalDateTime FixedMoment{2026, 12, 16, 9, 5, 7, 250};
-// 46372 days, and 32707.25 s of 86400 s is 0.37855613...
-constexpr const char* FixedDayCount = "46372.3785561";
-constexpr const char* FixedDateTime = "12/16/26 09:05:07";  // LC_TIME "C"
 constexpr const char* FixedPointTail = ",0,      0,46372.3785561,12/16/26 09:05:07";
 
-const rtl::LocalDateTime& fixedClock()
-{
-    static const rtl::LocalDateTime moment = FixedMoment;
-    return moment;
-}
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// The lines of a file whose every line ends in CR LF; fails on anything else.
-std::vector<std::string> crlfLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "last line without CR LF: " << bytes.substr(start);
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        const std::string& line = lines.back();
-        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "stray line break in line " << lines.size();
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::vector<std::string> splitFields(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string::npos)
-            return fields;
-        start = comma + 1;
-    }
-}
+rtl::LocalDateTime fixedClock() { return FixedMoment; }
 
 class RingTrackTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::setlocale(LC_TIME, "C");
-        std::string pattern = (fs::temp_directory_path() / "halomark-ring-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override
-    {
-        rtl::fault_injection::clear();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void SetUp() override { std::setlocale(LC_TIME, "C"); }
+    void TearDown() override { rtl::fault_injection::clear(); }
 
-    std::string path(const char* name) const { return (dir_ / name).string(); }
-
-    // Names in the directory other than `except`, to catch leftovers.
-    std::vector<std::string> otherEntries(const std::string& except) const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            if (entry.path().filename() != except)
-                names.push_back(entry.path().filename().string());
-        return names;
-    }
+    std::string path(const char* name) const { return scratch_.file(name); }
+    std::vector<std::string> otherEntries(const std::string& except) const { return scratch_.entriesExcept(except); }
 
     std::vector<std::string> write(TGeoPosition centre, std::int32_t r1, std::int32_t r2, std::int32_t code,
                                    std::int32_t fill, std::int32_t colour, std::string_view description)
@@ -114,7 +54,7 @@ protected:
         return crlfLines(readBytes(file));
     }
 
-    fs::path dir_;
+    const ScratchDirectory scratch_{"halomark-ring"};
 };
 
 // Every point line: "%11.6f" latitude and longitude, then the fixed fields
@@ -330,7 +270,7 @@ TEST_F(RingTrackTest, MissingDirectoryIsInvalidFilenameAndCreatesNothing)
         EXPECT_EQ(error.code(), rtl::io_code::PathNotFound);
         EXPECT_STREQ(error.what(), "Invalid filename");
     }
-    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+    EXPECT_FALSE(fs::exists(scratch_.path() / "missing"));
     EXPECT_TRUE(otherEntries("").empty());
 }
 

@@ -1,0 +1,279 @@
+// halomark-ring run as a program: the options, their defaults, the exit
+// statuses and messages, and that nothing is written unless every argument
+// is good.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "ring/DS04RING.h"
+#include "tests/ring/track_file_reading.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using track_test::crlfLines;
+using track_test::readBytes;
+using track_test::ScratchDirectory;
+
+std::string shellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class HalomarkRingTest : public testing::Test {
+protected:
+    std::string path(const char* name) const { return scratch_.file(name); }
+
+    // Runs the program in the C locale, so the date-and-time texts are fixed.
+    RunResult run(const std::vector<std::string>& arguments) const
+    {
+        std::string command = "LC_ALL=C " + shellQuoted(HALOMARK_RING_EXECUTABLE);
+        for (const std::string& argument : arguments)
+            command += " " + shellQuoted(argument);
+        const fs::path out = scratch_.path() / "stdout.txt", err = scratch_.path() / "stderr.txt";
+        command += " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string());
+        const int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = readBytes(out);
+        result.err = readBytes(err);
+        fs::remove(out);
+        fs::remove(err);
+        return result;
+    }
+
+    // The point lines' positions, without the clock fields.
+    static std::vector<std::string> positions(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> result;
+        for (std::size_t i = 6; i < lines.size(); ++i)
+            result.push_back(lines[i].substr(0, 23));
+        return result;
+    }
+
+    // What the writer itself gives for these parameters.
+    std::vector<std::string> expectedPositions(TGeoPosition centre, std::int32_t r1, std::int32_t r2,
+                                               std::int32_t code) const
+    {
+        const std::string file = path("expected.plt");
+        WriteRingTrack(centre, r1, r2, code, 1, 5, "x", file);
+        const auto lines = crlfLines(readBytes(file));
+        fs::remove(file);
+        return positions(lines);
+    }
+
+    const ScratchDirectory scratch_{"halomark-cli"};
+};
+
+struct SuccessCase {
+    const char* name;
+    std::vector<std::string> arguments;  // besides --output
+    TGeoPosition centre;                 // what the coordinates must parse to
+    std::int32_t firstRadius, secondRadius, ellipsoid;
+    const char* trackLine;
+    const char* stdoutTail;  // after "wrote N points to PATH"
+};
+
+void PrintTo(const SuccessCase& c, std::ostream* os) { *os << c.name; }
+
+class RingWrittenTest : public HalomarkRingTest, public testing::WithParamInterface<SuccessCase> {};
+
+TEST_P(RingWrittenTest, WritesTheFileAndNamesIt)
+{
+    const SuccessCase& c = GetParam();
+    const std::string output = path("ring.plt");
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--output", output});
+    const RunResult result = run(arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const bool twoRings = c.firstRadius != c.secondRadius;
+    EXPECT_EQ(result.out, "halomark-ring: wrote " + std::string(twoRings ? "722" : "361") + " points to " +
+                              output + c.stdoutTail + "\n");
+
+    const auto lines = crlfLines(readBytes(output));
+    ASSERT_EQ(lines.size(), twoRings ? 728u : 367u);
+    EXPECT_EQ(lines[0], "OziExplorer Track Point File Version 2.1");
+    EXPECT_EQ(lines[4], c.trackLine);
+    EXPECT_EQ(lines[5], twoRings ? "720" : "360");
+    EXPECT_EQ(positions(lines), expectedPositions(c.centre, c.firstRadius, c.secondRadius, c.ellipsoid));
+}
+
+const SuccessCase Successes[] = {
+    {"DefaultsOfTheCreateCommand",
+     {"--lat", "-33.9248", "--lon", "18.4241", "--radius", "1500"},
+     {-33.9248L, 18.4241L}, 1500, 1500, 0,
+     "0,1,5,               Range ring at 1500m.,0,10,1,5",
+     ", centre 33.92480\xC2\xB0 S 018.42410\xC2\xB0 E"},
+    {"DecimalDegreesWithHemisphere",
+     {"--lat", "33.92480\xC2\xB0 S", "--lon", "018.42410\xC2\xB0 E", "--radius", "1500"},
+     {-33.9248L, 18.4241L}, 1500, 1500, 0,
+     "0,1,5,               Range ring at 1500m.,0,10,1,5",
+     ", centre 33.92480\xC2\xB0 S 018.42410\xC2\xB0 E"},
+    {"DegreesAndMinutes",
+     {"--format", "dm", "--lat", "33\xC2\xB0 55.48800' S", "--lon", "018\xC2\xB0 25.44600' E", "--radius", "1500"},
+     {-33.9248L, 18.4241L}, 1500, 1500, 0,
+     "0,1,5,               Range ring at 1500m.,0,10,1,5",
+     ", centre 33\xC2\xB0 55.48800' S 018\xC2\xB0 25.44600' E"},
+    {"DegreesMinutesSeconds",
+     {"--format=dms", "--lat=51\xC2\xB0 28' 40.080\" N", "--lon=000\xC2\xB0 00' 05.400\" W", "--radius=-500"},
+     {51.4778L, -0.0015L}, -500, -500, 0,
+     "0,1,5,               Range ring at -500m.,0,10,1,5",
+     ", centre 51\xC2\xB0 28' 40.080\" N 000\xC2\xB0 00' 05.400\" W"},
+    {"EveryOption",
+     {"--lat", "10", "--lon", "20", "--radius", "1000", "--radius2", "2500", "--ellipsoid", "15", "--colour",
+      "255", "--fill", "3", "--description", "a,b \xC3\xA9"},
+     {10, 20}, 1000, 2500, 15,
+     "0,1,255,                              a|b \xE9,0,10,3,255",
+     ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
+    {"NineDigitColour",
+     {"--lat", "10", "--lon", "20", "--radius", "1000", "--colour", "123456789"},
+     {10, 20}, 1000, 1000, 0,
+     "0,1,12345678,               Range ring at 1000m.,0,10,1,12345678",
+     ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, RingWrittenTest, testing::ValuesIn(Successes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BadArgumentCase {
+    const char* name;
+    std::vector<std::string> arguments;  // --output is added unless withoutOutput
+    const char* message;                 // the whole line on stderr
+    bool withoutOutput = false;
+};
+
+void PrintTo(const BadArgumentCase& c, std::ostream* os) { *os << c.name; }
+
+class BadArgumentTest : public HalomarkRingTest, public testing::WithParamInterface<BadArgumentCase> {};
+
+// One line naming the argument, exit status 2, and the file that was there
+// before is untouched.
+TEST_P(BadArgumentTest, RefusedWithoutWriting)
+{
+    const BadArgumentCase& c = GetParam();
+    const std::string output = path("ring.plt");
+    std::ofstream(output, std::ios::binary) << "older track";
+    std::vector<std::string> arguments = c.arguments;
+    if (!c.withoutOutput)
+        arguments.insert(arguments.begin(), {"--output", output});
+    const RunResult result = run(arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string("halomark-ring: ") + c.message + "\n");
+    EXPECT_EQ(readBytes(output), "older track");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch_.path()))
+        ++entries;
+    EXPECT_EQ(entries, 1u) << "something else was written";
+}
+
+const BadArgumentCase BadArguments[] = {
+    {"NoArguments", {}, "--lat is required (see --help)", true},
+    {"MissingLongitude", {"--lat", "1", "--radius", "5"}, "--lon is required (see --help)"},
+    {"MissingRadius", {"--lat", "1", "--lon", "2"}, "--radius is required (see --help)"},
+    {"MissingOutput", {"--lat", "1", "--lon", "2", "--radius", "5"}, "--output is required (see --help)", true},
+    {"UnknownOption", {"--lat", "1", "--lon", "2", "--radius", "5", "--color", "3"},
+     "unknown argument '--color' (see --help)"},
+    {"StrayWord", {"--lat", "1", "--lon", "2", "--radius", "5", "ring"}, "unknown argument 'ring' (see --help)"},
+    {"ValueMissingAtTheEnd", {"--lat", "1", "--lon", "2", "--radius"}, "--radius needs a value"},
+    {"GivenTwice", {"--lat", "1", "--lat", "2", "--lon", "2", "--radius", "5"}, "--lat is given more than once"},
+    {"RadiusNotANumber", {"--lat", "1", "--lon", "2", "--radius", "15OO"},
+     "--radius: '15OO' is not a whole number from -2147483648 to 2147483647"},
+    {"RadiusWithDecimals", {"--lat", "1", "--lon", "2", "--radius", "1500.5"},
+     "--radius: '1500.5' is not a whole number from -2147483648 to 2147483647"},
+    {"RadiusTooLarge", {"--lat", "1", "--lon", "2", "--radius", "2147483648"},
+     "--radius: '2147483648' is not a whole number from -2147483648 to 2147483647"},
+    {"RadiusEmpty", {"--lat", "1", "--lon", "2", "--radius", ""},
+     "--radius: '' is not a whole number from -2147483648 to 2147483647"},
+    {"RadiusZero", {"--lat", "1", "--lon", "2", "--radius", "0"}, "--radius: a ring needs a radius other than 0 metres"},
+    {"SecondRadiusZero", {"--lat", "1", "--lon", "2", "--radius", "5", "--radius2", "0"},
+     "--radius2: a ring needs a radius other than 0 metres"},
+    {"EllipsoidNotANumber", {"--lat", "1", "--lon", "2", "--radius", "5", "--ellipsoid", "WGS84"},
+     "--ellipsoid: 'WGS84' is not a whole number from -2147483648 to 2147483647"},
+    {"ColourNotANumber", {"--lat", "1", "--lon", "2", "--radius", "5", "--colour", "red"},
+     "--colour: 'red' is not a whole number from -2147483648 to 2147483647"},
+    {"FillNotANumber", {"--lat", "1", "--lon", "2", "--radius", "5", "--fill", "1x"},
+     "--fill: '1x' is not a whole number from -2147483648 to 2147483647"},
+    {"UnknownFormat", {"--lat", "1", "--lon", "2", "--radius", "5", "--format", "utm"},
+     "--format: 'utm' is not one of dd, dm, dms"},
+    {"LatitudeDoesNotConvert", {"--lat", "33.51250\xC2\xB0 X", "--lon", "2", "--radius", "5"},
+     "--lat: '33.5125000X' is not a valid floating point value"},
+    {"LongitudeWithoutDegreeSignInDm", {"--format", "dm", "--lat", "33\xC2\xB0 30.00000' S", "--lon", "18 25", "--radius", "5"},
+     "--lon: '' is not a valid floating point value"},
+    {"LowerCaseHemisphere", {"--lat", "33.5 s", "--lon", "2", "--radius", "5"},
+     "--lat: '33.50s' is not a valid floating point value"},
+    {"EmptyOutput", {"--lat", "1", "--lon", "2", "--radius", "5", "--output", ""}, "--output: the path is empty", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, BadArgumentTest, testing::ValuesIn(BadArguments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HalomarkRingTest, MissingDirectoryIsAnInputOutputFailure)
+{
+    const std::string output = path("missing/ring.plt");
+    const RunResult result = run({"--lat", "1", "--lon", "2", "--radius", "5", "--output", output});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "halomark-ring: Invalid filename: " + output + "\n");
+    EXPECT_FALSE(fs::exists(scratch_.path() / "missing"));
+}
+
+TEST_F(HalomarkRingTest, ReplacesAnExistingFile)
+{
+    const std::string output = path("ring.plt");
+    std::ofstream(output, std::ios::binary) << std::string(100000, '#');
+    const RunResult result = run({"--lat", "1", "--lon", "2", "--radius", "5", "--output", output});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(crlfLines(readBytes(output)).size(), 367u);
+    EXPECT_EQ(readBytes(output).find('#'), std::string::npos);
+}
+
+TEST_F(HalomarkRingTest, HelpDescribesEveryOptionAndWritesNothing)
+{
+    const std::string output = path("ring.plt");
+    const RunResult result = run({"--help", "--lat", "1", "--lon", "2", "--radius", "5", "--output", output});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    for (const char* option : {"--lat", "--lon", "--radius", "--output", "--format", "--radius2", "--ellipsoid",
+                               "--colour", "--fill", "--description", "--help"})
+        EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos) << option;
+    EXPECT_FALSE(fs::exists(output));
+}
+
+// The date-and-time field follows the locale the program runs under.
+TEST_F(HalomarkRingTest, PointLinesCarryTheClockInTheLocalesFormat)
+{
+    const std::string output = path("ring.plt");
+    const RunResult result = run({"--lat", "1", "--lon", "2", "--radius", "5", "--output", output});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto lines = crlfLines(readBytes(output));
+    ASSERT_EQ(lines.size(), 367u);
+    // "%x %X" in the C locale: MM/DD/YY HH:MM:SS (or the date alone at midnight).
+    const std::string& line = lines[6];
+    const std::size_t lastComma = line.rfind(',');
+    const std::string text = line.substr(lastComma + 1);
+    ASSERT_TRUE(text.size() == 8 || text.size() == 17) << text;
+    EXPECT_EQ(text[2], '/');
+    EXPECT_EQ(text[5], '/');
+}
+
+}  // namespace
