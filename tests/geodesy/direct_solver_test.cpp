@@ -261,6 +261,7 @@ struct AbsurdCase {
     const char* name;
     X lat, lon, azimuth, distance;
     bool finite;  // whether the end point must still be a finite position
+    double reach = 0;  // when above 0: how far (degrees) the end may lie from the start
 };
 
 void PrintTo(const AbsurdCase& c, std::ostream* os) { *os << c.name; }
@@ -275,6 +276,10 @@ TEST_P(DirectTerminationTest, Returns)
     if (c.finite) {
         EXPECT_TRUE(std::isfinite(p.EndLat));
         EXPECT_TRUE(std::isfinite(p.EndLon));
+        if (c.reach > 0) {
+            EXPECT_NEAR(static_cast<double>(p.EndLat - c.lat), 0.0, c.reach);
+            EXPECT_NEAR(std::remainder(static_cast<double>(p.EndLon - c.lon), 360.0), 0.0, c.reach);
+        }
     } else {
         EXPECT_TRUE(std::isnan(p.EndLat) || std::isnan(p.EndLon));
     }
@@ -301,8 +306,11 @@ const AbsurdCase AbsurdCases[] = {
     {"ArcThatNeverSettles", 3, 10, 6, 2147483647, true},
     {"Int32MinMetres", -33.9248L, 18.4241L, 1, -2147483648.0L, true},
     {"HugeDistance", 10, 20, 30, 1e300L, true},
-    {"HugeAzimuth", 10, 20, 1e30L, 1000, true},
-    {"AzimuthBeyondTrigRange", 10, 20, 1e25L, 1000, true},
+    // Beyond 2^63 radians the x87 sine and cosine would hand back their
+    // operand; the end point must still be 1000 m from the start.
+    {"HugeAzimuth", 10, 20, 1e30L, 1000, true, 0.02},
+    {"AzimuthBeyondTrigRange", 10, 20, 1e25L, 1000, true, 0.02},
+    {"AzimuthJustInsideTrigRange", 10, 20, 5e20L, 1000, true, 0.02},
     {"LatitudeBeyondThePole", 100, 20, 30, 1000, true},
     {"HugeLatitude", 1e10L, 20, 30, 1000, true},
     {"HugeLongitude", 10, 1e300L, 30, 1000, true},
