@@ -318,6 +318,18 @@ const FailureCase Failures[] = {
 INSTANTIATE_TEST_SUITE_P(Ring, WriteFailureTest, testing::ValuesIn(Failures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A longitude of 251 digits makes a point line longer than a line may be; it
+// is cut to its first 250 characters.
+TEST_F(RingTrackTest, LongLinesAreCutTo250Characters)
+{
+    const auto lines = write({0, 1e250L}, 100, 100, 0, 1, 5, "x");
+    ASSERT_EQ(lines.size(), 367u);
+    for (std::size_t i = 6; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].size(), 250u) << "line " << i + 1;
+        EXPECT_EQ(lines[i].substr(11, 3), ",10") << "line " << i + 1;
+    }
+}
+
 // An arc that never settles in the solver's iteration still gives a file.
 TEST_F(RingTrackTest, LargestRadiusStillWritesAFile)
 {
