@@ -82,12 +82,12 @@ constexpr std::string_view HelpText =
     "Exit status: 0 written, 1 input/output failure, 2 bad argument.\n";
 
 // The options and whether each is required.
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;
     bool required;
 };
 
-constexpr OptionSpec Options[] = {
+constexpr KnownOption Options[] = {
     {"--lat", true},        {"--lon", true},       {"--radius", true},
     {"--output", true},     {"--format", false},   {"--radius2", false},
     {"--ellipsoid", false}, {"--colour", false},   {"--fill", false},
@@ -120,7 +120,7 @@ OptionValues collectOptions(int argc, char** argv, bool& help)
             argument = argument.substr(0, equals);
         }
         bool known = false;
-        for (const OptionSpec& option : Options)
+        for (const KnownOption& option : Options)
             known = known || option.name == argument;
         if (!known)
             throw BadArgument("unknown argument '" + std::string(argument) + "' (see --help)");
@@ -202,7 +202,7 @@ struct RingRequest {
 
 RingRequest readRequest(const OptionValues& values)
 {
-    for (const OptionSpec& option : Options)
+    for (const KnownOption& option : Options)
         if (option.required && !values.contains(option.name))
             throw BadArgument(std::string(option.name) + " is required (see --help)");
     const auto value = [&values](std::string_view name) -> const std::string* {
