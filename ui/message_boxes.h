@@ -1,0 +1,45 @@
+// The program's modal message boxes behind one seam, so that tests can answer
+// them. A box's kind sets its title and icon; its buttons are "OK", or "&Yes"
+// and "&No".
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+enum class MessageIcon { Warning, Error, Information };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+    MessageIcon icon = MessageIcon::Information;
+    QString title;
+    QString text;  // shown as plain text
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // Shows the box modally and returns the answer: Ok for an OK box; Yes
+    // only when "&Yes" was chosen, No for "&No", Escape and the close box.
+    virtual MessageAnswer show(const MessageRequest& request) = 0;
+};
+
+// The toolkit's modal boxes, centred on the screen. With "&Yes" and "&No",
+// Yes is the default button and Escape answers No.
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    MessageAnswer show(const MessageRequest& request) override;
+};
+
+// The kinds of box the program shows: titled "Warning", "Error" and
+// "Information" with one "OK" button, and the warning that asks "&Yes" or
+// "&No".
+MessageRequest warningBox(const QString& text);
+MessageRequest errorBox(const QString& text);
+MessageRequest informationBox(const QString& text);
+MessageRequest confirmationBox(const QString& text);
+
+}  // namespace ui
