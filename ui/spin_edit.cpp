@@ -1,0 +1,108 @@
+#include "ui/spin_edit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <algorithm>
+#include <limits>
+
+namespace ui {
+
+namespace {
+
+using Limits = std::numeric_limits<std::int32_t>;
+
+bool isTypedCharacterAllowed(QChar c)
+{
+    if (c.unicode() < ' ')
+        return true;  // editing keys: backspace, the clipboard's control keys
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-')
+        || QLocale().decimalPoint() == QString(c);
+}
+
+}  // namespace
+
+std::int32_t wholeNumberOrZero(const QString& text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == text.size())
+        return 0;
+    // Accumulated as a negative number, whose range holds the 32-bit minimum.
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        magnitude = magnitude * 10 + (c.unicode() - '0');
+        if (magnitude > std::int64_t{Limits::max()} + 1)
+            return 0;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > Limits::max())
+        return 0;
+    return static_cast<std::int32_t>(value);
+}
+
+SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setValue(0);
+}
+
+std::int32_t SpinEdit::value() const
+{
+    return wholeNumberOrZero(text());
+}
+
+void SpinEdit::setValue(std::int32_t value)
+{
+    lineEdit()->setText(QString::number(value));
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    const std::int64_t next = std::int64_t{value()} + steps;
+    setValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(next, Limits::min(), Limits::max())));
+}
+
+QValidator::State SpinEdit::validate(QString&, int&) const
+{
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    const std::int32_t current = value();
+    StepEnabled enabled = StepNone;
+    if (current < Limits::max())
+        enabled |= StepUpEnabled;
+    if (current > Limits::min())
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    // With Ctrl, Alt or Meta held a key is a command (select all, copy), not
+    // a typed character.
+    const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    const QString typed = event->text();
+    if (!command && !typed.isEmpty() && !isTypedCharacterAllowed(typed.at(0))) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+}  // namespace ui
