@@ -1,0 +1,1053 @@
+// The main window: start-up, the format switch, the coordinate fields, the
+// take-over of a captured position, the Create command and closing, driven
+// through its widgets with the API library's stand-in and a temporary
+// settings directory.
+#include <gtest/gtest.h>
+
+#include <GeographicLib/Geodesic.hpp>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <iomanip>
+#include <locale>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ozi/DS04API.h"
+#include "ozi/ozi_double.h"
+#include "ui/DD99DIR.h"
+#include "ui/fHelp.h"
+#include "ui/fMainMenu.h"
+#include "ui/mask_edit.h"
+#include "ui/qt_text.h"
+#include "ui/radio_group.h"
+#include "ui/spin_edit.h"
+#include "window_test_support.h"
+
+namespace {
+
+using ui_test::RecordingMessageBoxes;
+using ui_test::ReportsTo;
+
+// ------------------------------------------------------ the settings file
+
+constexpr std::size_t RecordSize = 336;
+
+// The settings as the file holds them, written and read byte by byte.
+struct StoredSettings {
+    std::string exeDir = "C:\\Programs\\Halomark\\";
+    std::string directory;
+    std::string fileName;
+    std::int32_t format = 1;
+    std::int32_t radius = 0;
+    std::uint8_t autoLoad = 0;
+};
+
+void putString(std::string& bytes, std::size_t offset, std::size_t capacity, const std::string& value)
+{
+    bytes[offset] = static_cast<char>(value.size());
+    // The bytes behind a string carry no meaning; fill them with something.
+    bytes.replace(offset + 1, capacity, std::string(capacity, 'x'));
+    bytes.replace(offset + 1, value.size(), value);
+}
+
+void putInteger(std::string& bytes, std::size_t offset, std::int32_t value)
+{
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + static_cast<std::size_t>(i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+std::string settingsBytes(const StoredSettings& s)
+{
+    std::string bytes(RecordSize, '\0');
+    putString(bytes, 0, 128, s.exeDir);
+    putString(bytes, 129, 128, s.directory);
+    putString(bytes, 258, 64, s.fileName);
+    putInteger(bytes, 324, s.format);
+    putInteger(bytes, 328, s.radius);
+    bytes[332] = static_cast<char>(s.autoLoad);
+    return bytes;
+}
+
+std::string getString(const std::string& bytes, std::size_t offset)
+{
+    return bytes.substr(offset + 1, static_cast<unsigned char>(bytes[offset]));
+}
+
+std::int32_t getInteger(const std::string& bytes, std::size_t offset)
+{
+    std::uint32_t u = 0;
+    for (int i = 3; i >= 0; --i)
+        u = (u << 8) | static_cast<unsigned char>(bytes[offset + static_cast<std::size_t>(i)]);
+    return static_cast<std::int32_t>(u);
+}
+
+StoredSettings parseSettings(const std::string& bytes)
+{
+    return {getString(bytes, 0),         getString(bytes, 129),      getString(bytes, 258),
+            getInteger(bytes, 324),      getInteger(bytes, 328),     static_cast<std::uint8_t>(bytes[332])};
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+std::vector<std::string> crlfLines(const std::string& contents)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        const std::size_t end = contents.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(contents.substr(start));
+            break;
+        }
+        lines.push_back(contents.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------- texts
+
+const QString OziNotFound = QStringLiteral("OziExplorer NOT found. Set centre manually.");
+const QString ZeroRadius =
+    QStringLiteral("Error: Cannot create a zero-metre diameter ring. Please select a real diameter.");
+const QString NoDirectory = QStringLiteral("Error: No destination directory selected for file. Please select one.");
+const QString NoFileName = QStringLiteral("Error: No destination filename. Please specify one");
+const QString ZeroCentre = QStringLiteral("Warning: Both LAT and LON are set to ZERO. Continue anyway?");
+const QString InvalidInputReport = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
+
+// --------------------------------------------------------------- fixture
+
+class MainWindowTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(directory.isValid());
+        ozi::test_seam::resetLastDblClick();
+    }
+
+    void TearDown() override
+    {
+        // Reports still on their way belong to this test.
+        ui_test::processEvents();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::string settingsDirectory() const { return directory.path().toStdString() + "/"; }
+    std::string settingsPath() const { return settingsDirectory() + "Halomark.Cfg"; }
+
+    void storeSettingsFile(const std::string& bytes) const
+    {
+        std::ofstream(settingsPath(), std::ios::binary) << bytes;
+    }
+
+    // Creates the window, as the program does; its creation handler runs.
+    TfrmMainMenu& create(bool oziFound = true)
+    {
+        ozi = std::make_unique<ozi::OziApiDouble>(oziFound);
+        window = std::make_unique<TfrmMainMenu>(*ozi, boxes, settingsDirectory());
+        return *window;
+    }
+
+    // Creates the window from `stored` settings and shows it, the boxes of
+    // the start-up done with.
+    TfrmMainMenu& open(const StoredSettings& stored = {}, bool oziFound = true)
+    {
+        storeSettingsFile(settingsBytes(stored));
+        create(oziFound);
+        EXPECT_TRUE(ui_test::showActive(*window));
+        boxes.shown.clear();
+        return *window;
+    }
+
+    TfrmMainMenu& w() { return *window; }
+
+    // Clicks into `widget`, selects its text and types `keys` over it.
+    void typeInto(QWidget* widget, const QString& keys)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
+        ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        if (keys.isEmpty())
+            QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, keys);
+    }
+
+    // Types `keys` from the start of a coordinate field.
+    void typeCoordinate(ui::MaskEdit* field, const QString& keys)
+    {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClicks(field, keys);
+    }
+
+    void pressTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    void pressBacktab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); }
+
+    void clickCreate()
+    {
+        QTest::mouseClick(w().btnExecute, Qt::LeftButton);
+        ui_test::processEvents();
+    }
+
+    void selectFormat(int index)
+    {
+        QTest::mouseClick(w().RadioGroup1->button(index), Qt::LeftButton, {}, QPoint(6, 6));
+    }
+
+    // Everything the Create command needs, a centre of 33.9248 S 18.4241 E in
+    // decimal degrees, and `radius`; the directory and file name typed.
+    void fillIn(const QString& radius, const QString& dir, const QString& name)
+    {
+        selectFormat(0);
+        typeCoordinate(w().MaskEdit1, "3392480S");
+        typeCoordinate(w().MaskEdit2, "01842410E");
+        typeInto(w().spndtRadius, radius);
+        typeInto(w().edtTrackfileDir, dir);
+        typeInto(w().edtTrackFileName, name);
+    }
+
+    QTemporaryDir directory;
+    RecordingMessageBoxes boxes;
+    ReportsTo reports{boxes};
+    std::unique_ptr<ozi::OziApiDouble> ozi;
+    std::unique_ptr<TfrmMainMenu> window;
+};
+
+const std::string InitialLatitude = "  \xB0   .     '  ";
+const std::string InitialLongitude = "   \xB0   .       '";
+
+// ---------------------------------------------------------------- start
+
+TEST_F(MainWindowTest, StartsWithoutASettingsFileWithItsDesignedValues)
+{
+    create(false);
+
+    ASSERT_EQ(boxes.texts(), (QStringList{"File not found.", OziNotFound}));
+    EXPECT_EQ(boxes.shown[0].request.title, ui_test::reportTitle());
+    EXPECT_EQ(boxes.shown[0].request.icon, ui::MessageIcon::Error);
+    EXPECT_EQ(boxes.shown[1].request.title, "Warning");
+    EXPECT_EQ(boxes.shown[1].request.icon, ui::MessageIcon::Warning);
+    EXPECT_EQ(boxes.shown[1].request.buttons, ui::MessageButtons::Ok);
+    EXPECT_FALSE(boxes.shown[0].anyWindowVisible);
+    EXPECT_FALSE(boxes.shown[1].anyWindowVisible);
+
+    EXPECT_EQ(w().RadioGroup1->itemIndex(), 1);
+    EXPECT_EQ(w().MaskEdit1->fieldText(), InitialLatitude);
+    EXPECT_EQ(w().MaskEdit2->fieldText(), InitialLongitude);
+    EXPECT_EQ(w().MaskEdit1->editMask().maskText(), "00\xB0 00.00000' >L;1;_");
+    EXPECT_EQ(w().MaskEdit2->editMask().maskText(), "000\xB0 00.00000 >L'");
+    EXPECT_EQ(w().MaskEdit1->maxLength(), 15);
+    EXPECT_EQ(w().MaskEdit2->maxLength(), 16);
+    EXPECT_EQ(w().spndtRadius->text(), "0");
+    EXPECT_EQ(w().edtTrackfileDir->text(), "");
+    EXPECT_EQ(w().edtTrackFileName->text(), "");
+    EXPECT_FALSE(w().chkbxAutoLoad->isChecked());
+    EXPECT_FALSE(w().OziLinked);
+    EXPECT_EQ(ozi->calls(), std::vector<std::string>{"oziFindOzi"});
+}
+
+TEST_F(MainWindowTest, AMissingSettingsFileDoesNotCutTheLink)
+{
+    create(true);
+    EXPECT_EQ(boxes.texts(), QStringList{"File not found."});
+    EXPECT_TRUE(w().OziLinked);
+    EXPECT_EQ(ozi->calls(), (std::vector<std::string>{"oziFindOzi", "oziMapDblClickON"}));
+    EXPECT_EQ(ozi->registeredCallback(), &MapDblClick);
+}
+
+TEST_F(MainWindowTest, FindsOziExplorerWithASettingsFile)
+{
+    storeSettingsFile(settingsBytes({}));
+    create(true);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(w().OziLinked);
+    EXPECT_EQ(ozi->registeredCallback(), &MapDblClick);
+}
+
+struct DamagedCase {
+    std::string name;
+    std::size_t length;
+};
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
+class DamagedSettingsTest : public MainWindowTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedSettingsTest, IsReportedAndTheWindowKeepsItsDesignedValues)
+{
+    StoredSettings stored;
+    stored.format = 2;
+    stored.radius = 900;
+    storeSettingsFile(settingsBytes(stored).substr(0, GetParam().length));
+    create(true);
+    EXPECT_EQ(boxes.texts(), QStringList{"Read beyond end of file."});
+    EXPECT_EQ(w().RadioGroup1->itemIndex(), 1);
+    EXPECT_EQ(w().spndtRadius->text(), "0");
+    EXPECT_TRUE(w().OziLinked);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, DamagedSettingsTest,
+                         ::testing::Values(DamagedCase{"Empty", 0}, DamagedCase{"Short", 300},
+                                           DamagedCase{"OneByteShort", RecordSize - 1}),
+                         ui_test::rowName<DamagedCase>);
+
+struct StoredFormatCase {
+    std::string name;
+    std::int32_t stored;
+    int selected;
+    std::string latitude;
+    std::string longitude;
+    std::int32_t recorded;  // LatLonFormat in the settings record afterwards
+};
+void PrintTo(const StoredFormatCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredSettingsTest : public MainWindowTest, public ::testing::WithParamInterface<StoredFormatCase> {};
+
+TEST_P(StoredSettingsTest, AreShownAtStart)
+{
+    const StoredFormatCase& c = GetParam();
+    StoredSettings stored;
+    stored.format = c.stored;
+    stored.radius = -1250;
+    stored.directory = "/data/rings";
+    stored.fileName = "cape.plt";
+    stored.autoLoad = 1;
+    storeSettingsFile(settingsBytes(stored));
+    create(true);
+
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(w().RadioGroup1->itemIndex(), c.selected);
+    EXPECT_EQ(w().MaskEdit1->fieldText(), c.latitude);
+    EXPECT_EQ(w().MaskEdit2->fieldText(), c.longitude);
+    EXPECT_EQ(w().Config.LatLonFormat, c.recorded);
+    EXPECT_EQ(w().spndtRadius->value(), -1250);
+    EXPECT_EQ(w().edtTrackfileDir->text(), "/data/rings");
+    EXPECT_EQ(w().edtTrackFileName->text(), "cape.plt");
+    EXPECT_TRUE(w().chkbxAutoLoad->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, StoredSettingsTest,
+    ::testing::Values(
+        StoredFormatCase{"DecimalDegrees", 0, 0, "00.00000\xB0 N", "000.00000\xB0 E", 0},
+        StoredFormatCase{"DegreesMinutesKeepsTheInitialFields", 1, 1, InitialLatitude, InitialLongitude, 1},
+        StoredFormatCase{"DegreesMinutesSeconds", 2, 2, "00\xB0 00' 00.000\" N", "000\xB0 00' 00.000\" E", 2},
+        StoredFormatCase{"AboveTwoSelectsTwo", 7, 2, "00\xB0 00' 00.000\" N", "000\xB0 00' 00.000\" E", 2},
+        StoredFormatCase{"NegativeSelectsNone", -3, -1, InitialLatitude, InitialLongitude, -3}),
+    ui_test::rowName<StoredFormatCase>);
+
+TEST_F(MainWindowTest, AnyNonZeroAutoLoadByteTicksTheBox)
+{
+    StoredSettings stored;
+    stored.autoLoad = 2;
+    storeSettingsFile(settingsBytes(stored));
+    create(true);
+    EXPECT_TRUE(w().chkbxAutoLoad->isChecked());
+    EXPECT_EQ(w().Config.AutoLoad, 1);
+}
+
+// ------------------------------------------------------------ the design
+
+TEST_F(MainWindowTest, HasItsDesignedPlaceCaptionAndFont)
+{
+    open();
+    EXPECT_EQ(w().objectName(), "frmMainMenu");
+    EXPECT_EQ(frmMainMenu.data(), window.get());
+    EXPECT_EQ(w().windowTitle(), "Halomark");
+    EXPECT_EQ(w().pos(), QPoint(148, 92));
+    EXPECT_EQ(w().size(), QSize(436, 338));
+    EXPECT_EQ(QFontInfo(w().font()).pointSize(), 8);
+    EXPECT_EQ(w().chkbxAutoLoad->layoutDirection(), Qt::RightToLeft) << "caption left of the box";
+    EXPECT_FALSE(w().btnExecute->isDefault());
+    EXPECT_FALSE(w().btnExecute->autoDefault());
+}
+
+struct PlaceCase {
+    std::string name;
+    QRect place;
+    QString caption;  // "" where the control has none
+};
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class ControlPlaceTest : public MainWindowTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(ControlPlaceTest, IsWhereTheDesignPutsIt)
+{
+    open();
+    const auto* control = w().findChild<QWidget*>(QString::fromStdString(GetParam().name));
+    ASSERT_NE(control, nullptr);
+    const QRect place = GetParam().place;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        // Labels size themselves to their captions.
+        EXPECT_EQ(label->pos(), place.topLeft());
+        EXPECT_EQ(label->text(), GetParam().caption);
+        return;
+    }
+    EXPECT_EQ(control->geometry(), place);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        EXPECT_EQ(button->text(), GetParam().caption);
+    }
+    if (const auto* group = qobject_cast<const ui::RadioGroup*>(control)) {
+        EXPECT_EQ(group->title(), GetParam().caption);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, ControlPlaceTest,
+    ::testing::Values(PlaceCase{"Label1", {8, 111, 38, 13}, "Latitude"},
+                      PlaceCase{"Label2", {8, 141, 47, 13}, "Longitude"},
+                      PlaceCase{"Label3", {8, 203, 130, 13}, "Directory to place TrackFile"},
+                      PlaceCase{"Label4", {8, 235, 75, 13}, "TrackFile Name"},
+                      PlaceCase{"Label5", {9, 174, 93, 13}, "Range Ring Radius"},
+                      PlaceCase{"RadioGroup1", {11, 4, 142, 94}, "Lat/Lon Format"},
+                      PlaceCase{"MaskEdit1", {151, 107, 100, 21}, ""},
+                      PlaceCase{"MaskEdit2", {151, 138, 100, 21}, ""},
+                      PlaceCase{"spndtRadius", {152, 169, 121, 22}, ""},
+                      PlaceCase{"edtTrackfileDir", {151, 200, 233, 21}, ""},
+                      PlaceCase{"btnDirLook", {391, 199, 23, 23}, "..."},
+                      PlaceCase{"edtTrackFileName", {151, 231, 121, 21}, ""},
+                      PlaceCase{"chkbxAutoLoad", {8, 263, 156, 17}, "Load Trackfile in Ozi"},
+                      PlaceCase{"btnExecute", {345, 260, 75, 25}, "&Create"}),
+    ui_test::rowName<PlaceCase>);
+
+TEST_F(MainWindowTest, FormatItemsAreTheThreeFormats)
+{
+    open();
+    ASSERT_EQ(w().RadioGroup1->count(), 3);
+    EXPECT_EQ(w().RadioGroup1->button(0)->text(), QString::fromUtf8("DD.ddddd\u00B0"));
+    EXPECT_EQ(w().RadioGroup1->button(1)->text(), QString::fromUtf8("DD\u00B0 MM.mmm'"));
+    EXPECT_EQ(w().RadioGroup1->button(2)->text(), QString::fromUtf8("DD\u00B0 MM' SS.ss'"));
+}
+
+TEST_F(MainWindowTest, LabelsDoNotReachTheirFields)
+{
+    open();
+    for (const QLabel* label : {w().Label1, w().Label2, w().Label3, w().Label4, w().Label5})
+        EXPECT_LT(label->geometry().right(), 151) << label->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, HasItsMenuBar)
+{
+    open();
+    EXPECT_EQ(w().File1->title(), "&File");
+    const QList<QAction*> items = w().File1->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0], w().PrinterSetup1);
+    EXPECT_EQ(items[0]->text(), "Printer &Setup");
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[1], w().N1);
+    EXPECT_EQ(items[2], w().Exit1);
+    EXPECT_EQ(items[2]->text(), "E&xit");
+    const QList<QAction*> bar = w().MainMenu1->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->menu(), w().File1);
+    EXPECT_EQ(bar[1], w().Help1);
+    EXPECT_EQ(w().Help1->text(), "&Help");
+    EXPECT_EQ(w().Help1->menu(), nullptr);
+}
+
+TEST_F(MainWindowTest, OpensWithTheFocusOnTheFormatGroupAndTabsInTheDesignedOrder)
+{
+    StoredSettings stored;
+    stored.format = 0;  // fields that read without an error when they are left
+    open(stored);
+    EXPECT_EQ(QApplication::focusWidget(), w().RadioGroup1->button(0)) << "the selected format";
+    const QStringList expected{"MaskEdit1",        "MaskEdit2",     "spndtRadius", "edtTrackfileDir",
+                               "btnDirLook",       "edtTrackFileName", "chkbxAutoLoad", "btnExecute"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        pressTab();
+        visited.append(ui_test::focusName());
+    }
+    EXPECT_EQ(visited, expected);
+    pressTab();
+    EXPECT_EQ(QApplication::focusWidget(), w().RadioGroup1->button(0)) << "the group is one stop";
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join('|').toStdString();
+}
+
+TEST_F(MainWindowTest, TheCreateButtonAnswersItsAltShortcut)
+{
+    open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.texts(), QStringList{ZeroRadius});
+}
+
+// ------------------------------------------------------- the format switch
+
+struct SwitchCase {
+    std::string name;
+    int index;
+    std::string latitudeMask;
+    std::string longitudeMask;
+    std::string latitude;
+    std::string longitude;
+};
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
+
+class FormatSwitchTest : public MainWindowTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(FormatSwitchTest, ShowsTheCentreAfreshInTheFormat)
+{
+    const SwitchCase& c = GetParam();
+    StoredSettings stored;
+    stored.format = c.index == 0 ? 2 : 0;  // start in another format
+    open(stored);
+    w().Centre = {-33.9248L, 18.4241L};
+
+    selectFormat(c.index);
+
+    EXPECT_EQ(w().MaskEdit1->editMask().maskText(), c.latitudeMask);
+    EXPECT_EQ(w().MaskEdit2->editMask().maskText(), c.longitudeMask);
+    EXPECT_EQ(w().MaskEdit1->fieldText(), c.latitude);
+    EXPECT_EQ(w().MaskEdit2->fieldText(), c.longitude);
+    EXPECT_EQ(w().MaskEdit1->maxLength(), static_cast<int>(c.latitude.size()));
+    EXPECT_EQ(w().MaskEdit2->maxLength(), static_cast<int>(c.longitude.size()));
+    EXPECT_EQ(w().Config.LatLonFormat, c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, FormatSwitchTest,
+    ::testing::Values(SwitchCase{"DecimalDegrees", 0, "00.00000\xB0 >L", "000.00000\xB0 >L", "33.92480\xB0 S",
+                                 "018.42410\xB0 E"},
+                      SwitchCase{"DegreesMinutes", 1, "00\xB0 00.00000' >L", "000\xB0 00.00000' >L",
+                                 "33\xB0 55.48800' S", "018\xB0 25.44600' E"},
+                      SwitchCase{"DegreesMinutesSeconds", 2, "00\xB0 00' 00.000\" >L", "000\xB0 00' 00.000\" >L",
+                                 "33\xB0 55' 29.280\" S", "018\xB0 25' 26.760\" E"}),
+    ui_test::rowName<SwitchCase>);
+
+// ------------------------------------------------------ typing the centre
+
+struct CentreCase {
+    std::string name;
+    int format;
+    QString latitudeKeys;
+    QString longitudeKeys;
+    double latitude;
+    double longitude;
+};
+void PrintTo(const CentreCase& c, std::ostream* out) { *out << c.name; }
+
+class TypedCentreTest : public MainWindowTest, public ::testing::WithParamInterface<CentreCase> {};
+
+TEST_P(TypedCentreTest, BecomesTheCentreWhenTheFieldIsLeft)
+{
+    const CentreCase& c = GetParam();
+    open();
+    selectFormat(c.format);
+
+    typeCoordinate(w().MaskEdit1, c.latitudeKeys);
+    EXPECT_EQ(w().Centre.Latitude, 0) << "not before the field is left";
+    pressTab();
+    EXPECT_NEAR(static_cast<double>(w().Centre.Latitude), c.latitude, 1e-12);
+    EXPECT_EQ(ui_test::focusName(), "MaskEdit2");
+
+    QTest::keyClick(w().MaskEdit2, Qt::Key_Home);
+    QTest::keyClicks(w().MaskEdit2, c.longitudeKeys);
+    pressTab();
+    EXPECT_NEAR(static_cast<double>(w().Centre.Longitude), c.longitude, 1e-12);
+    ui_test::processEvents();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, TypedCentreTest,
+    ::testing::Values(CentreCase{"DecimalDegrees", 0, "3392480s", "01842410e", -33.9248, 18.4241},
+                      CentreCase{"DegreesMinutes", 1, "335548800s", "0182544600w", -33.9248, -18.4241},
+                      CentreCase{"DegreesMinutesSeconds", 2, "335529280n", "0182526760e", 33.9248, 18.4241},
+                      CentreCase{"MinutesOfSixtyAndMore", 1, "337500000n", "1000000000e", 34.25, 100.0}),
+    ui_test::rowName<CentreCase>);
+
+TEST_F(MainWindowTest, TheInitialLongitudeFieldReadsAsDegreesAndMinutes)
+{
+    open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    pressTab();  // past the latitude field, unchanged
+    ui_test::processEvents();
+    boxes.shown.clear();
+    QTest::keyClick(w().MaskEdit2, Qt::Key_Home);
+    QTest::keyClicks(w().MaskEdit2, "0183075000E");
+    pressTab();
+    EXPECT_EQ(w().MaskEdit2->fieldText(), "018\xB0 30.75000 E'");
+    EXPECT_NEAR(static_cast<double>(w().Centre.Longitude), 18.5125, 1e-12);
+}
+
+TEST_F(MainWindowTest, AnUnchangedBlankFieldEndsInTheConversionError)
+{
+    open();
+    w().Centre = {12.5L, 0};
+    pressTab();  // into the latitude field, showing its initial blanks
+    pressTab();
+    EXPECT_EQ(ui_test::focusName(), "MaskEdit2") << "the field was left";
+    ui_test::processEvents();
+    ASSERT_EQ(boxes.texts(), QStringList{"'  ' is not a valid floating point value."});
+    EXPECT_EQ(boxes.shown[0].request.title, ui_test::reportTitle());
+    EXPECT_EQ(w().Centre.Latitude, 12.5L) << "the centre keeps its value";
+    EXPECT_EQ(w().MaskEdit1->fieldText(), InitialLatitude) << "the field keeps its text";
+}
+
+TEST_F(MainWindowTest, AnIncompleteFieldIsNotLeftAndNotRead)
+{
+    open();
+    selectFormat(0);
+    typeInto(w().MaskEdit1, "");  // every position unfilled
+    QTest::keyClicks(w().MaskEdit1, "33");
+    QTest::mouseClick(w().btnExecute, Qt::LeftButton);
+    ui_test::processEvents();
+    EXPECT_EQ(boxes.texts(), QStringList{InvalidInputReport}) << "and Create did not run";
+    EXPECT_EQ(ui_test::focusName(), "MaskEdit1");
+    EXPECT_EQ(w().MaskEdit1->cursorPosition(), 3);
+    EXPECT_EQ(w().Centre.Latitude, 0);
+    QTest::keyClick(w().MaskEdit1, Qt::Key_Escape);
+    pressTab();
+    EXPECT_EQ(ui_test::focusName(), "MaskEdit2");
+    EXPECT_EQ(w().Centre.Latitude, 0);
+}
+
+TEST_F(MainWindowTest, WithNoFormatSelectedLeavingAFieldChangesNothing)
+{
+    StoredSettings stored;
+    stored.format = -3;
+    open(stored);
+    typeCoordinate(w().MaskEdit1, "3330000000N");
+    pressTab();
+    ui_test::processEvents();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(w().Centre.Latitude, 0);
+    w().close();
+    EXPECT_EQ(parseSettings(readFile(settingsPath())).format, -1);
+}
+
+// ------------------------------------------------------------- take-over
+
+class TakeOverTest : public MainWindowTest {
+public:
+    // Enters the latitude field from the format group.
+    void enterLatitude()
+    {
+        w().RadioGroup1->button(w().RadioGroup1->itemIndex() < 0 ? 0 : w().RadioGroup1->itemIndex())->setFocus();
+        pressTab();
+        ASSERT_EQ(ui_test::focusName(), "MaskEdit1");
+    }
+};
+
+TEST_F(TakeOverTest, MakesTheCapturedPositionTheCentre)
+{
+    open();
+    ASSERT_TRUE(ozi->doubleClick(-33.9248, 18.4241));
+    enterLatitude();
+    EXPECT_EQ(w().Centre.Latitude, static_cast<long double>(-33.9248));
+    EXPECT_EQ(w().Centre.Longitude, static_cast<long double>(18.4241));
+    EXPECT_EQ(w().MaskEdit1->fieldText(), "33\xB0 55.48800' S");
+    EXPECT_EQ(w().MaskEdit2->fieldText(), "018\xB0 25.44600' E");
+    EXPECT_EQ(w().MaskEdit1->editMask().maskText(), "00\xB0 00.00000' >L") << "the format's own masks";
+}
+
+TEST_F(TakeOverTest, HappensAgainOnEveryEntry)
+{
+    open();
+    selectFormat(0);
+    ozi->doubleClick(-33.9248, 18.4241);
+    enterLatitude();
+    QTest::keyClick(w().MaskEdit1, Qt::Key_Home);
+    QTest::keyClicks(w().MaskEdit1, "1000000N");
+    pressTab();
+    EXPECT_NEAR(static_cast<double>(w().Centre.Latitude), 10.0, 1e-12);
+    pressBacktab();
+    EXPECT_EQ(w().Centre.Latitude, static_cast<long double>(-33.9248));
+    EXPECT_EQ(w().MaskEdit1->fieldText(), "33.92480\xB0 S");
+}
+
+TEST_F(TakeOverTest, TheLastDoubleClickCounts)
+{
+    open();
+    ozi->doubleClick(-33.9248, 18.4241);
+    ozi->doubleClick(51.5, -0.125);
+    enterLatitude();
+    EXPECT_EQ(w().Centre.Latitude, 51.5L);
+    EXPECT_EQ(w().Centre.Longitude, -0.125L);
+}
+
+TEST_F(TakeOverTest, ALatitudeOfZeroIsNothingCaptured)
+{
+    open();
+    ozi->doubleClick(0, 18.4241);
+    enterLatitude();
+    EXPECT_EQ(w().Centre.Latitude, 0);
+    EXPECT_EQ(w().Centre.Longitude, 0);
+    EXPECT_EQ(w().MaskEdit1->fieldText(), InitialLatitude);
+}
+
+TEST_F(TakeOverTest, NothingBeforeTheFirstDoubleClick)
+{
+    open();
+    enterLatitude();
+    EXPECT_EQ(w().Centre.Longitude, 0);
+    EXPECT_EQ(w().MaskEdit2->fieldText(), InitialLongitude);
+}
+
+TEST_F(TakeOverTest, NothingWithoutTheLink)
+{
+    open({}, false);
+    EXPECT_FALSE(ozi->doubleClick(-33.9248, 18.4241)) << "no callback registered";
+    // Even a position captured some other way is not taken over.
+    TMapDblClickArgs click;
+    click.EventName = "map_dblclick";
+    click.Latitude = -33.9248;
+    click.Longitude = 18.4241;
+    MapDblClick(click);
+    enterLatitude();
+    EXPECT_EQ(w().Centre.Latitude, 0);
+}
+
+TEST_F(TakeOverTest, ADoubleClickWhileInTheFieldWaitsForTheNextEntry)
+{
+    open();
+    enterLatitude();
+    ozi->doubleClick(-33.9248, 18.4241);
+    EXPECT_EQ(w().Centre.Latitude, 0);
+    // Switching to another window and back is no entry either.
+    QWidget other;
+    ASSERT_TRUE(ui_test::showActive(other));
+    ASSERT_TRUE(ui_test::showActive(w()));
+    EXPECT_EQ(w().Centre.Latitude, 0);
+    pressTab();
+    ui_test::processEvents();
+    boxes.shown.clear();  // the unchanged blank latitude did not convert
+    pressBacktab();
+    EXPECT_EQ(w().Centre.Latitude, static_cast<long double>(-33.9248));
+}
+
+// -------------------------------------------------------------- Create
+
+struct CheckCase {
+    std::string name;
+    QString radius;
+    bool directory;
+    bool fileName;
+    bool zeroCentre;
+    QStringList boxes;
+    QString focus;  // after the command; "" when it is not moved
+};
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
+class CreateCheckTest : public MainWindowTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CreateCheckTest, RefusesInOrderWithNothingWritten)
+{
+    const CheckCase& c = GetParam();
+    open();
+    const QString dir = c.directory ? directory.path() : QString();
+    const QString name = c.fileName ? QStringLiteral("ring.plt") : QString();
+    fillIn(c.radius, dir, name);
+    if (c.zeroCentre)
+        w().Centre = {};
+    boxes.yesNoAnswer = ui::MessageAnswer::No;
+
+    clickCreate();
+
+    EXPECT_EQ(boxes.texts(), c.boxes);
+    for (const ui_test::ShownBox& box : boxes.shown)
+        EXPECT_EQ(box.request.icon, box.request.text.startsWith("Error") ? ui::MessageIcon::Error
+                                                                          : ui::MessageIcon::Warning);
+    if (!c.focus.isEmpty()) {
+        EXPECT_EQ(ui_test::focusName(), c.focus);
+    }
+    EXPECT_FALSE(QFile::exists(directory.filePath("ring.plt")));
+    EXPECT_TRUE(ozi->loadCalls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, CreateCheckTest,
+    ::testing::Values(CheckCase{"ZeroRadius", "0", true, true, false, {ZeroRadius}, "spndtRadius"},
+                      CheckCase{"RadiusNotANumber", "", true, true, false, {ZeroRadius}, "spndtRadius"},
+                      CheckCase{"RadiusCheckedFirst", "0", false, false, true, {ZeroRadius}, "spndtRadius"},
+                      CheckCase{"NoDirectory", "500", false, true, false, {NoDirectory}, "edtTrackfileDir"},
+                      CheckCase{"DirectoryBeforeFileName", "500", false, false, false, {NoDirectory},
+                                "edtTrackfileDir"},
+                      CheckCase{"NoFileName", "500", true, false, false, {NoFileName}, "edtTrackFileName"},
+                      CheckCase{"ZeroCentreAnsweredNo", "500", true, true, true, {ZeroCentre}, ""}),
+    ui_test::rowName<CheckCase>);
+
+TEST_F(MainWindowTest, TheZeroCentreAskedWithYesAndNo)
+{
+    open();
+    fillIn("500", directory.path(), "ring.plt");
+    w().Centre = {};
+    boxes.yesNoAnswer = ui::MessageAnswer::Yes;
+    clickCreate();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].request.title, "Warning");
+    EXPECT_EQ(boxes.shown[0].request.buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(boxes.shown[1].request.title, "Information");
+    EXPECT_TRUE(QFile::exists(directory.filePath("ring.plt")));
+}
+
+// The first point of a ring, due north of the centre, as GeographicLib puts
+// it, in the track file's "%11.6f".
+std::string northPointText(double latitude, double longitude, double radius)
+{
+    double lat2 = 0, lon2 = 0;
+    GeographicLib::Geodesic::WGS84().Direct(latitude, longitude, 0, radius, lat2, lon2);
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::fixed << std::setprecision(6) << std::setw(11) << lat2 << ',' << std::setw(11) << lon2;
+    return text.str();
+}
+
+TEST_F(MainWindowTest, CreateWritesTheRingAndSaysWhere)
+{
+    open();
+    // A blank after the directory and one before the file name are trimmed.
+    fillIn("1500", directory.path() + " ", " ring.plt");
+    clickCreate();
+
+    const QString path = directory.path() + "/ring.plt";
+    ASSERT_EQ(boxes.texts(), QStringList{"Your 1500m range ring has been saved as \"" + path + "\""});
+    EXPECT_EQ(boxes.shown[0].request.title, "Information");
+    EXPECT_EQ(boxes.shown[0].request.icon, ui::MessageIcon::Information);
+    EXPECT_TRUE(ozi->loadCalls().empty()) << "auto-load is off";
+
+    const std::vector<std::string> lines = crlfLines(readFile(path.toStdString()));
+    ASSERT_EQ(lines.size(), 367u);
+    EXPECT_EQ(lines[0], "OziExplorer Track Point File Version 2.1");
+    EXPECT_EQ(lines[4], "0,1,5,               Range ring at 1500m.,0,10,1,5");
+    EXPECT_EQ(lines[5], "360");
+    EXPECT_EQ(lines[6].substr(0, 23), northPointText(-33.9248, 18.4241, 1500));
+}
+
+TEST_F(MainWindowTest, ANegativeRadiusPasses)
+{
+    open();
+    fillIn("-500", directory.path(), "ring.plt");
+    clickCreate();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.startsWith("Your -500m range ring has been saved as "));
+    const std::vector<std::string> lines = crlfLines(readFile(directory.filePath("ring.plt").toStdString()));
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[4], "0,1,5,               Range ring at -500m.,0,10,1,5");
+}
+
+TEST_F(MainWindowTest, ADirectoryThatDoesNotExistIsReportedAndNothingLoaded)
+{
+    open();
+    w().chkbxAutoLoad->setChecked(true);
+    fillIn("1500", directory.path() + "/missing", "ring.plt");
+    clickCreate();
+    ASSERT_EQ(boxes.texts(), QStringList{"Invalid filename."});
+    EXPECT_EQ(boxes.shown[0].request.title, ui_test::reportTitle());
+    EXPECT_EQ(boxes.shown[0].request.icon, ui::MessageIcon::Error);
+    EXPECT_TRUE(ozi->loadCalls().empty());
+}
+
+struct LoadCase {
+    std::string name;
+    bool found;
+    std::int32_t result;
+    QString ending;
+};
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
+class AutoLoadTest : public MainWindowTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(AutoLoadTest, AsksOziExplorerToLoadTheFileAsTrack50)
+{
+    open({}, GetParam().found);
+    ozi->setLoadResult(GetParam().result);
+    QTest::mouseClick(w().chkbxAutoLoad, Qt::LeftButton, {}, QPoint(w().chkbxAutoLoad->width() - 6, 8));
+    ASSERT_TRUE(w().chkbxAutoLoad->isChecked());
+    EXPECT_EQ(w().Config.AutoLoad, 1);
+    fillIn("1500", directory.path(), "ring.plt");
+    clickCreate();
+
+    const std::string path = directory.path().toStdString() + "/ring.plt";
+    EXPECT_EQ(ozi->loadCalls(), (std::vector<ozi::OziApiDouble::LoadCall>{{50, path}}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              "Your 1500m range ring has been saved as \"" + ui::fromUtf8(path) + "\"" + GetParam().ending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, AutoLoadTest,
+    ::testing::Values(LoadCase{"Loaded", true, 0, " and loaded into Track Number 50"},
+                      LoadCase{"NotLoaded", true, 3, " but failed to load automatically"},
+                      LoadCase{"LoadedWithoutTheLinkAtStart", false, 0, " and loaded into Track Number 50"},
+                      LoadCase{"NotLoadedWithoutTheLinkAtStart", false, -1, " but failed to load automatically"}),
+    ui_test::rowName<LoadCase>);
+
+// Runs `act` on the modal window once it is open.
+template <typename Window>
+void onceOpen(std::function<void(Window&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+        ASSERT_NE(modal, nullptr);
+        act(*modal);
+    });
+}
+
+TEST_F(MainWindowTest, TheChosenDirectoryIsUsedAtOnce)
+{
+    open();
+    fillIn("1500", "", "ring.plt");
+    const QString chosen = directory.path();
+    onceOpen<QDialog>([&chosen](QDialog& dialog) {
+        auto* chooser = qobject_cast<TfrmDirectoryDlg*>(&dialog);
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(chooser->setDirectory(chosen));
+        QTest::mouseClick(chooser->findChild<QPushButton*>("btnAccept"), Qt::LeftButton);
+    });
+    QTest::mouseClick(w().btnDirLook, Qt::LeftButton);
+    EXPECT_EQ(w().edtTrackfileDir->text(), chosen);
+    EXPECT_EQ(readShortString(w().Config.TrackfileDir), chosen.toStdString());
+    clickCreate();
+    EXPECT_TRUE(QFile::exists(directory.filePath("ring.plt")));
+}
+
+TEST_F(MainWindowTest, ACancelledChoiceChangesNothing)
+{
+    open();
+    typeInto(w().edtTrackfileDir, "/somewhere");
+    onceOpen<QDialog>([](QDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(w().btnDirLook, Qt::LeftButton);
+    EXPECT_EQ(w().edtTrackfileDir->text(), "/somewhere");
+    EXPECT_EQ(readShortString(w().Config.TrackfileDir), "/somewhere") << "stored when the field was left";
+}
+
+// ------------------------------------------------------------- closing
+
+TEST_F(MainWindowTest, ClosingWritesTheValuesShownAndClosesTheLink)
+{
+    open();
+    selectFormat(2);
+    typeInto(w().spndtRadius, "750");
+    w().edtTrackfileDir->setText(QString::fromUtf8("/data/Ringe f\u00FCr Kapstadt"));
+    typeInto(w().edtTrackFileName, "cape.plt");
+    w().chkbxAutoLoad->setChecked(true);
+    // The last field is not left before closing: the window reads it.
+    typeInto(w().edtTrackFileName, "table-bay.plt");
+
+    w().Exit1->trigger();
+
+    EXPECT_FALSE(w().isVisible());
+    const std::string bytes = readFile(settingsPath());
+    ASSERT_EQ(bytes.size(), RecordSize);
+    const StoredSettings written = parseSettings(bytes);
+    EXPECT_EQ(written.exeDir, settingsDirectory());
+    EXPECT_EQ(written.format, 2);
+    EXPECT_EQ(written.radius, 750);
+    EXPECT_EQ(written.directory, "/data/Ringe f\xC3\xBCr Kapstadt");
+    EXPECT_EQ(written.fileName, "table-bay.plt");
+    EXPECT_EQ(written.autoLoad, 1);
+    EXPECT_EQ(ozi->calls().back(), "oziCloseApi");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MainWindowTest, TheFirstCloseCreatesTheFile)
+{
+    create(false);
+    ASSERT_TRUE(ui_test::showActive(w()));
+    w().close();
+    const StoredSettings written = parseSettings(readFile(settingsPath()));
+    EXPECT_EQ(written.format, 1);
+    EXPECT_EQ(written.radius, 0);
+    EXPECT_EQ(written.directory, "");
+    EXPECT_EQ(written.autoLoad, 0);
+    EXPECT_EQ(ozi->calls(), std::vector<std::string>{"oziFindOzi"}) << "no link to close";
+}
+
+TEST_F(MainWindowTest, LongValuesAreCutToTheirFields)
+{
+    open();
+    typeInto(w().edtTrackfileDir, "/" + QString(199, 'd'));
+    typeInto(w().edtTrackFileName, QString(100, 'n'));
+    pressTab();
+    EXPECT_EQ(readShortString(w().Config.TrackfileDir), "/" + std::string(127, 'd'));
+    w().close();
+    const StoredSettings written = parseSettings(readFile(settingsPath()));
+    EXPECT_EQ(written.directory, "/" + std::string(127, 'd'));
+    EXPECT_EQ(written.fileName, std::string(64, 'n'));
+}
+
+TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowClosesAnyway)
+{
+    ozi = std::make_unique<ozi::OziApiDouble>(true);
+    window = std::make_unique<TfrmMainMenu>(*ozi, boxes, settingsDirectory() + "missing/");
+    ASSERT_TRUE(ui_test::showActive(w()));
+    boxes.shown.clear();
+
+    w().close();
+
+    EXPECT_EQ(boxes.texts(), QStringList{"Invalid filename."});
+    EXPECT_EQ(boxes.shown[0].request.title, ui_test::reportTitle());
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(ozi->calls().back(), "oziCloseApi");
+}
+
+TEST_F(MainWindowTest, TheRadiusIsStoredWhenItsFieldIsLeft)
+{
+    open();
+    typeInto(w().spndtRadius, "-42");
+
+    EXPECT_EQ(w().Config.RingRadius, 0);
+    pressTab();
+    EXPECT_EQ(w().Config.RingRadius, -42);
+}
+
+// --------------------------------------------------------------- menus
+
+TEST_F(MainWindowTest, PrinterSetupShowsThePrinterSetUpDialog)
+{
+    open();
+    bool shown = false;
+    onceOpen<QDialog>([&shown](QDialog& dialog) {
+        shown = qobject_cast<QPageSetupDialog*>(&dialog) != nullptr;
+        dialog.reject();
+    });
+    w().PrinterSetup1->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w().PrinterSetupDialog1->objectName(), "PrinterSetupDialog1");
+    EXPECT_TRUE(w().isVisible());
+}
+
+TEST_F(MainWindowTest, HelpShowsTheHelpWindow)
+{
+    open();
+    bool shown = false;
+    onceOpen<QDialog>([&shown](QDialog& dialog) {
+        shown = qobject_cast<TfrmHelp*>(&dialog) != nullptr;
+        dialog.close();
+    });
+    w().Help1->trigger();
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace
