@@ -1,0 +1,279 @@
+// halomark-ring's arguments and run: the command-line front of the ring
+// writer, for scripting and batch work. Every argument is checked before
+// anything is written.
+//
+// Exit status: 0 the file was written; 2 a bad argument (one line on stderr
+// naming it); 1 an input/output failure (the error's text and the path).
+// The terminal speaks UTF-8; the program's texts are Windows-1252, so the
+// coordinates and the description are converted on the way in and the
+// formatted centre on the way out. The output path is used as given.
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/ring_command.h"
+
+#include "geodesy/DS02GEO.h"
+#include "ring/DS04RING.h"
+#include "rtl/errors.h"
+#include "rtl/text.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view ProgramName = "halomark-ring";
+
+constexpr int ExitWritten = 0;
+constexpr int ExitIoFailure = 1;
+constexpr int ExitBadArgument = 2;
+
+// What the main window's Create command passes.
+constexpr std::string_view DescriptionStart = "Range ring at ";
+constexpr std::string_view DescriptionEnd = "m.";
+
+constexpr std::string_view HelpText =
+    "Usage: halomark-ring --lat TEXT --lon TEXT --radius METRES --output PATH [options]\n"
+    "\n"
+    "Writes an OziExplorer track file holding a geodesic range ring: the 361 points\n"
+    "at RADIUS metres from the centre, one for every whole degree of azimuth from\n"
+    "0 to 360, or two rings when --radius2 differs.\n"
+    "\n"
+    "Required:\n"
+    "  --lat TEXT           latitude of the centre, in the format of --format\n"
+    "  --lon TEXT           longitude of the centre, in the format of --format\n"
+    "  --radius METRES      radius of the ring in whole metres, not 0 (negative\n"
+    "                       goes the opposite way round)\n"
+    "  --output PATH        the track file to write; an existing file is replaced\n"
+    "\n"
+    "Options:\n"
+    "  --format dd|dm|dms   how --lat and --lon are written (default dd):\n"
+    "                         dd   decimal degrees            33.92480\xC2\xB0 S\n"
+    "                         dm   degrees, decimal minutes   33\xC2\xB0 55.48800' S\n"
+    "                         dms  degrees, minutes, seconds  33\xC2\xB0 55' 29.280\" S\n"
+    "                       The hemisphere letter (N, S, E, W) gives the sign; with\n"
+    "                       dd a plain signed number such as -33.9248 works too.\n"
+    "  --radius2 METRES     radius of a second ring, drawn on WGS 84 with azimuth\n"
+    "                       falling, in whole metres, not 0 (default: --radius,\n"
+    "                       one ring only)\n"
+    "  --ellipsoid CODE     ellipsoid of the first ring (default 0, WGS 84):\n"
+    "                        1 Perfect Sphere   2 Airy   3 Australian National\n"
+    "                        4 Bessel 1841   5 Bessel 1841 Namibia   6 Clarke 1866\n"
+    "                        7 Clarke 1880   8 Everest   9 Fischer 1960 Mercury\n"
+    "                       10 Fischer 1968   11 GRS 1967   12 GRS 1980\n"
+    "                       13 Helmert 1906   14 Hough   15 International\n"
+    "                       16 Krassovsky   17 Modified Airy   18 Modified Everest\n"
+    "                       19 Modified Fischer 1960   21 South American 1969\n"
+    "                       22 Topex/Poseidon Pathfinder ITRF   23 WGS 60\n"
+    "                       24 WGS 66   25 WGS 72   26 WGS 84; any other code: WGS 84\n"
+    "  --colour N           track colour as a whole number (default 5)\n"
+    "  --fill N             fill style of a track of two rings (default 1; one ring\n"
+    "                       is always written with fill style 1)\n"
+    "  --description TEXT   track description, at most 35 characters are kept\n"
+    "                       (default \"Range ring at RADIUSm.\")\n"
+    "  --help               show this text and exit\n"
+    "\n"
+    "Options take their value as the next argument or after \"=\" (--radius=1500).\n"
+    "Exit status: 0 written, 1 input/output failure, 2 bad argument.\n";
+
+// The options and whether each is required.
+struct KnownOption {
+    std::string_view name;
+    bool required;
+};
+
+constexpr KnownOption Options[] = {
+    {"--lat", true},        {"--lon", true},       {"--radius", true},
+    {"--output", true},     {"--format", false},   {"--radius2", false},
+    {"--ellipsoid", false}, {"--colour", false},   {"--fill", false},
+    {"--description", false},
+};
+
+
+using OptionValues = std::map<std::string, std::string, std::less<>>;
+
+OptionValues collectOptions(const std::vector<std::string_view>& arguments, bool& help)
+{
+    OptionValues values;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            help = true;
+            continue;
+        }
+        std::optional<std::string_view> inlineValue;
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = argument.substr(equals + 1);
+            argument = argument.substr(0, equals);
+        }
+        bool known = false;
+        for (const KnownOption& option : Options)
+            known = known || option.name == argument;
+        if (!known)
+            throw BadArgument("unknown argument '" + std::string(argument) + "' (see --help)");
+        if (values.contains(argument))
+            throw BadArgument(std::string(argument) + " is given more than once");
+        if (!inlineValue) {
+            if (i + 1 >= arguments.size())
+                throw BadArgument(std::string(argument) + " needs a value");
+            inlineValue = arguments[++i];
+        }
+        values.emplace(std::string(argument), std::string(*inlineValue));
+    }
+    return values;
+}
+
+std::int32_t wholeNumber(std::string_view option, std::string_view text)
+{
+    std::int32_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (!text.empty() && text.front() == '+')
+        ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last)
+        throw BadArgument(std::string(option) + ": '" + std::string(text) +
+                          "' is not a whole number from -2147483648 to 2147483647");
+    return value;
+}
+
+std::int32_t radius(std::string_view option, std::string_view text)
+{
+    const std::int32_t metres = wholeNumber(option, text);
+    if (metres == 0)
+        throw BadArgument(std::string(option) + ": a ring needs a radius other than 0 metres");
+    return metres;
+}
+
+struct CoordinateFormat {
+    std::string_view name;
+    double (*parse)(std::int32_t kind, std::string_view text);
+    std::string (*show)(std::int32_t kind, double value);
+};
+
+constexpr CoordinateFormat Formats[] = {
+    {"dd", DDToLatLon, LatLonToDD},
+    {"dm", DMToLatLon, LatLonToDM},
+    {"dms", DMSToLatLon, LatLonToDMS},
+};
+
+const CoordinateFormat& coordinateFormat(std::string_view text)
+{
+    for (const CoordinateFormat& format : Formats)
+        if (format.name == text)
+            return format;
+    throw BadArgument("--format: '" + std::string(text) + "' is not one of dd, dm, dms");
+}
+
+double coordinate(const CoordinateFormat& format, std::int32_t kind, std::string_view option,
+                  std::string_view utf8Text)
+{
+    try {
+        return format.parse(kind, rtl::utf8ToCp1252(utf8Text));
+    } catch (const rtl::ConvertError& error) {
+        throw BadArgument(std::string(option) + ": " + rtl::cp1252ToUtf8(error.what()));
+    }
+}
+
+
+RingRequest readRequest(const OptionValues& values, const CoordinateFormat*& format)
+{
+    for (const KnownOption& option : Options)
+        if (option.required && !values.contains(option.name))
+            throw BadArgument(std::string(option.name) + " is required (see --help)");
+    const auto value = [&values](std::string_view name) -> const std::string* {
+        const auto found = values.find(name);
+        return found == values.end() ? nullptr : &found->second;
+    };
+
+    RingRequest request;
+    format = &coordinateFormat(value("--format") ? *value("--format") : "dd");
+    request.centre.Latitude = coordinate(*format, coordinate_kind::Latitude, "--lat", *value("--lat"));
+    request.centre.Longitude = coordinate(*format, coordinate_kind::Longitude, "--lon", *value("--lon"));
+    request.firstRadius = radius("--radius", *value("--radius"));
+    request.secondRadius = value("--radius2") ? radius("--radius2", *value("--radius2")) : request.firstRadius;
+    if (const std::string* code = value("--ellipsoid"))
+        request.ellipsoid = wholeNumber("--ellipsoid", *code);
+    if (const std::string* colour = value("--colour"))
+        request.colour = wholeNumber("--colour", *colour);
+    if (const std::string* fill = value("--fill"))
+        request.fillStyle = wholeNumber("--fill", *fill);
+    if (const std::string* description = value("--description"))
+        request.description = rtl::utf8ToCp1252(*description);
+    else
+        request.description =
+            std::string(DescriptionStart) + std::to_string(request.firstRadius) + std::string(DescriptionEnd);
+    request.output = *value("--output");
+    if (request.output.empty())
+        throw BadArgument("--output: the path is empty");
+    return request;
+}
+
+void printLine(std::FILE* stream, std::string_view text)
+{
+    std::fprintf(stream, "%s: %.*s\n", ProgramName.data(), static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace
+
+
+RingCommand parseRingCommand(const std::vector<std::string_view>& arguments)
+{
+    RingCommand command;
+    const OptionValues values = collectOptions(arguments, command.help);
+    if (!command.help) {
+        const CoordinateFormat* format = nullptr;
+        command.request = readRequest(values, format);
+        command.showCentre = format->show;
+    }
+    return command;
+}
+
+int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* err)
+{
+    if (command.help) {
+        std::fwrite(HelpText.data(), 1, HelpText.size(), out);
+        return ExitWritten;
+    }
+    const RingRequest& request = command.request;
+    try {
+        WriteRingTrack(request.centre, request.firstRadius, request.secondRadius, request.ellipsoid,
+                       request.fillStyle, request.colour, request.description, request.output);
+    } catch (const rtl::InOutError& error) {
+        printLine(err, std::string(error.what()) + ": " + request.output);
+        return ExitIoFailure;
+    } catch (const std::exception& error) {
+        printLine(err, error.what());
+        return ExitIoFailure;
+    }
+
+    const int points = request.firstRadius == request.secondRadius ? 361 : 722;
+    const auto show = [&command](std::int32_t kind, rtl::Extended value) {
+        return rtl::cp1252ToUtf8(command.showCentre(kind, static_cast<double>(value)));
+    };
+    const std::string line = "wrote " + std::to_string(points) + " points to " + request.output + ", centre " +
+                             show(coordinate_kind::Latitude, request.centre.Latitude) + " " +
+                             show(coordinate_kind::Longitude, request.centre.Longitude);
+    printLine(out, line);
+    return ExitWritten;
+}
+
+int runRingCommand(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err)
+{
+    RingCommand command;
+    try {
+        command = parseRingCommand(arguments);
+    } catch (const BadArgument& error) {
+        printLine(err, error.what());
+        return ExitBadArgument;
+    }
+    return executeRingCommand(command, out, err);
+}
+
+}  // namespace cli
