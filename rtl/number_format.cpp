@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace rtl {
 
@@ -40,9 +42,84 @@ DecimalDigits toDecimalDigits(Extended magnitude)
     return decimal;
 }
 
+// Fast path for ordinary magnitudes and up to nine decimals, exact in 128-bit
+// integers: v * 10^P = I + F with F the fraction. Rounding the 18-digit
+// decimal text first can only change the result when F lies within half an
+// 18-digit unit of one half; then (and for anything unusual) the general path
+// decides. Returns false when it cannot answer.
+constexpr std::uint64_t PowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
+
+bool formatFixedFast(Extended value, int decimals, std::string& text)
+{
+    if (decimals < 0 || decimals > 9 || !std::isfinite(value) || value == 0)
+        return false;
+    // The x87 layout: 64-bit significand with explicit integer bit, then the
+    // sign and 15-bit biased exponent.
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::uint64_t significand;
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    if ((significand >> 63) == 0)
+        return false;  // denormals and unnormals
+    const int shift = 16383 + 63 - (signAndExponent & 0x7FFF);  // |value| = significand / 2^shift
+    if (shift < 1 || shift > 124)
+        return false;  // |value| >= 2^63, or too small to be worth the care
+    const Extended magnitude = std::fabs(value);
+    // The printed digits must lie within the 18 significant ones (beyond them
+    // the text has zeros, which the general path writes).
+    if (magnitude * PowersOfTen[decimals] >= 1e17L)
+        return false;
+
+    using U128 = unsigned __int128;
+    const U128 scaled = static_cast<U128>(significand) * PowersOfTen[decimals];
+    const U128 one = static_cast<U128>(1) << shift;
+    U128 whole = scaled >> shift;
+    const U128 fraction = scaled & (one - 1);
+    const U128 half = one >> 1;
+    const U128 distance = fraction >= half ? fraction - half : half - fraction;
+    // Half an 18-digit unit, in units of 10^-P, is at most |v| * 10^(P-17) / 2;
+    // a margin of twenty keeps the double estimate on the safe side.
+    const double tieZone = static_cast<double>(magnitude) * static_cast<double>(PowersOfTen[decimals]) * 1e-16;
+    if (static_cast<double>(distance) / static_cast<double>(one) <= tieZone)
+        return false;
+    if (fraction >= half)
+        ++whole;
+
+    // whole < 10^17 fits one 64-bit integer.
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(whole)).ptr;
+    std::size_t length = static_cast<std::size_t>(end - digits);
+    // At least one integer digit before the point.
+    const std::size_t minimum = static_cast<std::size_t>(decimals) + 1;
+    std::string padded(length < minimum ? minimum - length : 0, '0');
+    padded.append(digits, length);
+    length = padded.size();
+
+    text.clear();
+    if (value < 0 && whole != 0)
+        text.push_back('-');
+    const std::size_t integerLength = length - static_cast<std::size_t>(decimals);
+    text.append(padded, 0, integerLength);
+    if (decimals > 0) {
+        text.push_back('.');
+        text.append(padded, integerLength, std::string::npos);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string formatFixed(Extended value, int width, int decimals)
+{
+    if (std::string fast; formatFixedFast(value, decimals, fast))
+        return padLeft(std::move(fast), width);
+    return formatFixedExact(value, width, decimals);
+}
+
+std::string formatFixedExact(Extended value, int width, int decimals)
 {
     if (std::isnan(value))
         return padLeft("NAN", width);

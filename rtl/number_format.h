@@ -19,6 +19,10 @@ namespace rtl {
 // infinities are written "NAN", "INF" and "-INF".
 std::string formatFixed(Extended value, int width, int decimals);
 
+// The same through the 18-digit decimal text always; formatFixed takes a
+// faster exact route for ordinary values, and this one is its reference.
+std::string formatFixedExact(Extended value, int width, int decimals);
+
 // "%Wd": the decimal integer right-aligned in `width` characters.
 std::string formatInteger(long long value, int width);
 

@@ -1,6 +1,8 @@
 #include "rtl/number_format.h"
 
 #include <cmath>
+#include <iomanip>
+#include <random>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -68,6 +70,46 @@ TEST(FormatTextTest, RightAlignsAndNeverCuts)
     EXPECT_EQ(rtl::formatText("a|b", 5), "  a|b");
     EXPECT_EQ(rtl::formatText("abcdef", 3), "abcdef");
     EXPECT_EQ(rtl::formatText("", 2), "  ");
+}
+
+}  // namespace
+
+namespace {
+
+// formatFixed answers ordinary values on an exact integer route; the general
+// route through the 18-digit text is the reference it must agree with, on
+// values drawn across magnitudes and on values near the rounding ties.
+TEST(FormatFixedRoutesTest, FastRouteAgreesWithTheDecimalTextRoute)
+{
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 20);
+    std::uniform_int_distribution<int> decimals(0, 9);
+    for (int i = 0; i < 200000; ++i) {
+        const long double value = static_cast<long double>(mantissa(random)) * std::pow(10.0L, exponent(random));
+        const int places = decimals(random);
+        ASSERT_EQ(rtl::formatFixed(value, 1, places), rtl::formatFixedExact(value, 1, places))
+            << std::setprecision(21) << value << " with " << places << " decimals";
+    }
+}
+
+TEST(FormatFixedRoutesTest, AgreesNextToTies)
+{
+    // k + 1/2 units of the last decimal, and the 80-bit neighbours around it.
+    for (int places = 0; places <= 9; ++places) {
+        for (long double k : {0.0L, 1.0L, 33.0L, 179.0L, 46372.0L, 123456789.0L}) {
+            const long double tie = (k + 0.5L) / std::pow(10.0L, places);
+            long double below = tie;
+            long double above = tie;
+            for (int step = 0; step < 40; ++step) {
+                for (long double value : {below, above, -below, -above})
+                    ASSERT_EQ(rtl::formatFixed(value, 1, places), rtl::formatFixedExact(value, 1, places))
+                        << std::setprecision(21) << value << " with " << places << " decimals";
+                below = std::nextafter(below, 0.0L);
+                above = std::nextafter(above, 1e30L);
+            }
+        }
+    }
 }
 
 }  // namespace
