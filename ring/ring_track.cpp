@@ -45,11 +45,6 @@ bool sameSecond(const rtl::LocalDateTime& a, const rtl::LocalDateTime& b)
            a.month == b.month && a.year == b.year;
 }
 
-bool sameMillisecond(const rtl::LocalDateTime& a, const rtl::LocalDateTime& b)
-{
-    return a.millisecond == b.millisecond && sameSecond(a, b);
-}
-
 class TrackWriter {
 public:
     TrackWriter(const std::string& fileName, const rtl::LocalClock& clock) : file_(fileName), clock_(clock) {}
@@ -86,7 +81,7 @@ public:
     // of the line before; its texts are reused rather than formed again.
     const std::string& dayCountText(const rtl::LocalDateTime& moment)
     {
-        if (!dayCountMoment_ || !sameMillisecond(moment, *dayCountMoment_)) {
+        if (!dayCountMoment_ || moment != *dayCountMoment_) {
             dayCountMoment_ = moment;
             dayCountText_ = rtl::formatFixed(rtl::dayCount(moment), 13, 7);
         }

@@ -16,6 +16,8 @@ struct LocalDateTime {
     int minute = 0;
     int second = 0;
     int millisecond = 0;
+
+    bool operator==(const LocalDateTime&) const = default;
 };
 
 // Reads the clock; injectable so that tests can fix the time.
