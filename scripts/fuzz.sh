@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with Clang into build-fuzz/ and runs each one
 # for a bounded number of inputs, starting from its seed corpus.
-#   scripts/fuzz.sh            20,000 inputs a target (what the test command runs)
+#   scripts/fuzz.sh            200,000 inputs a target (what the test command runs)
 #   scripts/fuzz.sh 10000000   a long run
 # New inputs go to a scratch corpus, so the seed corpus in the tree stays as
 # committed. A finding stops the run, leaves its input in build-fuzz/findings/
 # and fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs="${1:-20000}"
+runs="${1:-200000}"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DHALOMARK_BUILD_FUZZ=ON -DHALOMARK_BUILD_GUI=OFF -DHALOMARK_BUILD_TESTS=OFF -DHALOMARK_BUILD_BENCH=OFF
