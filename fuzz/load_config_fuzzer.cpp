@@ -5,31 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
+#include "fuzz/scratch_directory.h"
 #include "rtl/errors.h"
 #include "settings/settings_file.h"
 
-namespace {
-
-const std::string& scratchDirectory()
-{
-    static const std::string directory = [] {
-        char pattern[] = "/tmp/halomark-fuzz-XXXXXX";
-        if (!::mkdtemp(pattern))
-            std::abort();
-        return std::string(pattern) + "/";
-    }();
-    return directory;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size > 400)
         return -1;
-    const std::string directory = scratchDirectory();
+    const std::string& directory = fuzz::scratchDirectory();
     std::FILE* file = std::fopen((directory + ConfigFileName).c_str(), "wb");
     if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0)
         std::abort();

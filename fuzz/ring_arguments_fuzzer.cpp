@@ -7,23 +7,12 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "cli/ring_command.h"
+#include "fuzz/scratch_directory.h"
 
 namespace {
-
-const std::string& scratchFile()
-{
-    static const std::string file = [] {
-        char pattern[] = "/tmp/halomark-fuzz-XXXXXX";
-        if (!::mkdtemp(pattern))
-            std::abort();
-        return std::string(pattern) + "/ring.plt";
-    }();
-    return file;
-}
 
 std::FILE* nullStream()
 {
@@ -53,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // Never write where the input says: it may name any file of this machine.
-    command.request.output = scratchFile();
+    command.request.output = fuzz::scratchDirectory() + "ring.plt";
     const int status = cli::executeRingCommand(command, nullStream(), nullStream());
     if (status != 0 && status != 1)
         std::abort();
