@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "rtl/errors.h"
@@ -96,9 +97,24 @@ std::size_t readExistingFile(const std::string& path, void* buffer, std::size_t 
 
 ReplacingFile::ReplacingFile(std::string targetPath) : target_(std::move(targetPath))
 {
+    // Moving a new file over the target would pass over what writing into it
+    // refuses: a read-only file or a directory stays as it is and the error
+    // says so, before anything is created. The new file takes the old one's
+    // permissions.
+    struct stat existing {};
+    const bool exists = ::stat(target_.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        raiseIoError(EISDIR, target_);
+    if (exists && ::access(target_.c_str(), W_OK) != 0)
+        raiseIoError(errno, target_);
     descriptor_ = openTemporaryBeside(target_, temporary_);
     if (descriptor_ < 0)
         raiseIoError(errno, target_);
+    if (exists && ::fchmod(descriptor_, existing.st_mode & 07777) != 0) {
+        const int error = errno;
+        discard();
+        raiseIoError(error, target_);
+    }
 }
 
 ReplacingFile::~ReplacingFile()

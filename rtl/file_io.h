@@ -20,7 +20,9 @@ std::size_t readExistingFile(const std::string& path, void* buffer, std::size_t 
 class ReplacingFile {
 public:
     // Creates the temporary file in the target's directory; throws InOutError
-    // (a missing directory is code 3) and then nothing has been created.
+    // (a missing directory is code 3; a target that is read-only or a
+    // directory is code 5) and then nothing has been created. The new file
+    // gets the permissions of the one it replaces.
     explicit ReplacingFile(std::string targetPath);
     ~ReplacingFile();  // removes the temporary file unless commit() succeeded
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "rtl/errors.h"
+#include "tests/support/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -115,6 +116,48 @@ TEST_F(FileIoTest, InjectedMoveFailureKeepsTheTarget)
     } catch (const rtl::InOutError& error) {
         EXPECT_EQ(error.code(), 5);
     }
+    EXPECT_EQ(contents(path("ring.plt")), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileIoTest, TheNewFileKeepsTheReplacedFilesPermissions)
+{
+    writeFile(path("ring.plt"), "old");
+    fs::permissions(path("ring.plt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    rtl::ReplacingFile file(path("ring.plt"));
+    file.write("new");
+    file.commit();
+    EXPECT_EQ(fs::status(path("ring.plt")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(FileIoTest, ADirectoryAtTheTargetIsAccessDeniedAndCreatesNothing)
+{
+    fs::create_directory(path("ring.plt"));
+    try {
+        rtl::ReplacingFile file(path("ring.plt"));
+        FAIL() << "replaced a directory";
+    } catch (const rtl::InOutError& error) {
+        EXPECT_EQ(error.code(), 5);
+    }
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(FileIoTest, AReadOnlyTargetIsAccessDeniedAndKept)
+{
+    fs::permissions(directory_, fs::perms::all);
+    writeFile(path("ring.plt"), "old");
+    fs::permissions(path("ring.plt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto attempt = [this]() -> int {
+        try {
+            rtl::ReplacingFile file(path("ring.plt"));
+            return 1;  // created: the read-only file would be replaced
+        } catch (const rtl::InOutError& error) {
+            return error.code() == 5 ? 0 : 2;
+        }
+    };
+    const int outcome = test_support::runUnprivileged(attempt);
+    EXPECT_EQ(outcome, 0) << "1: the temporary was created, 2: another code, -1: no unprivileged run";
     EXPECT_EQ(contents(path("ring.plt")), "old");
     EXPECT_EQ(entries(), 1u);
 }

@@ -13,6 +13,7 @@
 
 #include "rtl/errors.h"
 #include "rtl/file_io.h"
+#include "tests/support/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -294,15 +295,43 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsFileTest, AReadOnlyFileIsAccessDenied)
 {
     writeConfig(FileImage{}.bytes());
-    fs::permissions(configPath(), fs::perms::owner_read | fs::perms::group_read);
-    if (::access(configPath().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "this process may write to read-only files (permission bits refuse "
-                        "nothing here); DirectoryInPlaceOfTheFile covers the refusal";
-    TConfigRecord record;
-    expectInOutError([&] { LoadConfig(record, directory_); }, 5, "File access denied");
+    // Readable by everybody, writable by nobody: only the opening for writing is refused.
+    fs::permissions(directory_, fs::perms::all);
+    fs::permissions(configPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int outcome = test_support::runUnprivileged([this] {
+        try {
+            TConfigRecord record;
+            LoadConfig(record, directory_);
+            return 1;
+        } catch (const rtl::InOutError& error) {
+            return error.code() == 5 && std::string(error.what()) == "File access denied" ? 0 : 2;
+        }
+    });
+    EXPECT_EQ(outcome, 0) << "1: the read-only file was opened, 2: another error, -1: no unprivileged run";
 }
 
 // --- writing ---------------------------------------------------------------
+
+TEST_F(SettingsFileTest, SavingOverAReadOnlyFileIsAccessDeniedAndKeepsIt)
+{
+    const std::string old = FileImage{.trackFileName = "kept.plt"}.bytes();
+    writeConfig(old);
+    fs::permissions(directory_, fs::perms::all);
+    fs::permissions(configPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int outcome = test_support::runUnprivileged([this] {
+        try {
+            TConfigRecord record;
+            storeShortString(record.TrackFileName, "new.plt");
+            SaveConfig(record, directory_);
+            return 1;
+        } catch (const rtl::InOutError& error) {
+            return error.code() == 5 ? 0 : 2;
+        }
+    });
+    EXPECT_EQ(outcome, 0) << "1: the read-only file was replaced, 2: another error, -1: no unprivileged run";
+    EXPECT_EQ(readConfig(), old);
+    EXPECT_EQ(entries(), std::vector<std::string>{ConfigFileName});
+}
 
 TEST_F(SettingsFileTest, TheSavedFileIsTheRecordAtItsOffsets)
 {
