@@ -49,7 +49,7 @@ void BM_WriteRingTrack(benchmark::State& state)
     const ScratchDirectory scratch;
     const std::string path = scratch.file("ring.plt");
     for (auto _ : state)
-        WriteRingTrack({CentreLat, CentreLon}, Radius, Radius, 0, 1, 5, "Range ring at 1500m.", path);
+        ring::writeRingFile(ring::createCommandRing({CentreLat, CentreLon}, Radius), path);
 }
 
 // The local moment as the peer reads it: the broken-down time and the day
@@ -76,7 +76,9 @@ void writePeerFile(const std::string& path)
     if (out == nullptr)
         std::abort();
     std::fputs("OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\nReserved 3\r\n", out);
-    std::fprintf(out, "0,1,%d,%35s,0,10,%1d,%d\r\n", 5, "Range ring at 1500m.", 1, 5);
+    // The Create command's track line, as WriteRingTrack writes it.
+    std::fprintf(out, "0,1,%d,%35s,0,10,%1d,%d\r\n", ring::CreateColour, ring::defaultDescription(Radius).c_str(),
+                 ring::CreateFillStyle, ring::CreateColour);
     std::fputs("360\r\n", out);
     for (int azimuth = 0; azimuth <= 360; ++azimuth) {
         double lat2, lon2;

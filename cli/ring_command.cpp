@@ -8,6 +8,7 @@
 // coordinates and the description are converted on the way in and the
 // formatted centre on the way out. The output path is used as given.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -34,11 +35,9 @@ constexpr int ExitWritten = 0;
 constexpr int ExitIoFailure = 1;
 constexpr int ExitBadArgument = 2;
 
-// What the main window's Create command passes.
-constexpr std::string_view DescriptionStart = "Range ring at ";
-constexpr std::string_view DescriptionEnd = "m.";
-
-constexpr std::string_view HelpText =
+// The help text around the parts that are made from the position-format
+// and the ellipsoid tables.
+constexpr std::string_view HelpStart =
     "Usage: halomark-ring --lat TEXT --lon TEXT --radius METRES --output PATH [options]\n"
     "\n"
     "Writes an OziExplorer track file holding a geodesic range ring: the 361 points\n"
@@ -53,25 +52,15 @@ constexpr std::string_view HelpText =
     "  --output PATH        the track file to write; an existing file is replaced\n"
     "\n"
     "Options:\n"
-    "  --format dd|dm|dms   how --lat and --lon are written (default dd):\n"
-    "                         dd   decimal degrees            33.92480\xC2\xB0 S\n"
-    "                         dm   degrees, decimal minutes   33\xC2\xB0 55.48800' S\n"
-    "                         dms  degrees, minutes, seconds  33\xC2\xB0 55' 29.280\" S\n"
+    "  --format dd|dm|dms   how --lat and --lon are written (default dd):\n";
+constexpr std::string_view HelpAfterFormats =
     "                       The hemisphere letter (N, S, E, W) gives the sign; with\n"
     "                       dd a plain signed number such as -33.9248 works too.\n"
     "  --radius2 METRES     radius of a second ring, drawn on WGS 84 with azimuth\n"
     "                       falling, in whole metres, not 0 (default: --radius,\n"
     "                       one ring only)\n"
-    "  --ellipsoid CODE     ellipsoid of the first ring (default 0, WGS 84):\n"
-    "                        1 Perfect Sphere   2 Airy   3 Australian National\n"
-    "                        4 Bessel 1841   5 Bessel 1841 Namibia   6 Clarke 1866\n"
-    "                        7 Clarke 1880   8 Everest   9 Fischer 1960 Mercury\n"
-    "                       10 Fischer 1968   11 GRS 1967   12 GRS 1980\n"
-    "                       13 Helmert 1906   14 Hough   15 International\n"
-    "                       16 Krassovsky   17 Modified Airy   18 Modified Everest\n"
-    "                       19 Modified Fischer 1960   21 South American 1969\n"
-    "                       22 Topex/Poseidon Pathfinder ITRF   23 WGS 60\n"
-    "                       24 WGS 66   25 WGS 72   26 WGS 84; any other code: WGS 84\n"
+    "  --ellipsoid CODE     ellipsoid of the first ring (default 0, WGS 84):\n";
+constexpr std::string_view HelpEnd =
     "  --colour N           track colour as a whole number (default 5)\n"
     "  --fill N             fill style of a track of two rings (default 1; one ring\n"
     "                       is always written with fill style 1)\n"
@@ -81,6 +70,41 @@ constexpr std::string_view HelpText =
     "\n"
     "Options take their value as the next argument or after \"=\" (--radius=1500).\n"
     "Exit status: 0 written, 1 input/output failure, 2 bad argument.\n";
+
+constexpr std::string_view HelpIndent = "                       ";
+constexpr std::size_t HelpWidth = 79;
+
+// The help text, UTF-8.
+std::string helpText()
+{
+    std::string text(HelpStart);
+    const auto padded = [](std::string_view text, std::size_t width) {
+        std::string result(text);
+        result.resize(std::max(width, text.size()), ' ');
+        return result;
+    };
+    for (const geodesy::PositionFormat& format : geodesy::positionFormats())
+        text += std::string(HelpIndent) + "  " + padded(format.name, 5) + padded(format.title, 27) +
+                rtl::cp1252ToUtf8(format.example) + "\n";
+    text += HelpAfterFormats;
+    // The ellipsoids with a row, as many to a line as fit.
+    std::string line(HelpIndent);
+    tGeoid geoid;
+    for (std::int32_t code = geodesy::FirstEllipsoidCode; code <= geodesy::LastEllipsoidCode; ++code) {
+        if (!geodesy::hasEllipsoidRow(code))
+            continue;
+        GetGeoid(code, geoid);
+        const std::string entry = std::to_string(code) + " " + geoid.Name;
+        if (line.size() > HelpIndent.size() && line.size() + 3 + entry.size() > HelpWidth) {
+            text += line + "\n";
+            line = HelpIndent;
+        }
+        line += (line.size() > HelpIndent.size() ? "   " : "") + entry;
+    }
+    text += line + "; any other code: WGS_84\n";
+    text += HelpEnd;
+    return text;
+}
 
 // The options and whether each is required.
 struct KnownOption {
@@ -151,27 +175,17 @@ std::int32_t radius(std::string_view option, std::string_view text)
     return metres;
 }
 
-struct CoordinateFormat {
-    std::string_view name;
-    double (*parse)(std::int32_t kind, std::string_view text);
-    std::string (*show)(std::int32_t kind, double value);
-};
-
-constexpr CoordinateFormat Formats[] = {
-    {"dd", DDToLatLon, LatLonToDD},
-    {"dm", DMToLatLon, LatLonToDM},
-    {"dms", DMSToLatLon, LatLonToDMS},
-};
-
-const CoordinateFormat& coordinateFormat(std::string_view text)
+const geodesy::PositionFormat& coordinateFormat(std::string_view text)
 {
-    for (const CoordinateFormat& format : Formats)
-        if (format.name == text)
-            return format;
-    throw BadArgument("--format: '" + std::string(text) + "' is not one of dd, dm, dms");
+    if (const geodesy::PositionFormat* format = geodesy::positionFormatNamed(text))
+        return *format;
+    std::string names;
+    for (const geodesy::PositionFormat& format : geodesy::positionFormats())
+        names += (names.empty() ? "" : ", ") + std::string(format.name);
+    throw BadArgument("--format: '" + std::string(text) + "' is not one of " + names);
 }
 
-double coordinate(const CoordinateFormat& format, std::int32_t kind, std::string_view option,
+double coordinate(const geodesy::PositionFormat& format, std::int32_t kind, std::string_view option,
                   std::string_view utf8Text)
 {
     try {
@@ -182,7 +196,7 @@ double coordinate(const CoordinateFormat& format, std::int32_t kind, std::string
 }
 
 
-RingRequest readRequest(const OptionValues& values, const CoordinateFormat*& format)
+RingCommand readCommand(const OptionValues& values)
 {
     for (const KnownOption& option : Options)
         if (option.required && !values.contains(option.name))
@@ -192,8 +206,10 @@ RingRequest readRequest(const OptionValues& values, const CoordinateFormat*& for
         return found == values.end() ? nullptr : &found->second;
     };
 
-    RingRequest request;
-    format = &coordinateFormat(value("--format") ? *value("--format") : "dd");
+    RingCommand command;
+    ring::RingRequest& request = command.request;
+    const geodesy::PositionFormat* format = &coordinateFormat(value("--format") ? *value("--format") : "dd");
+    command.format = format;
     request.centre.Latitude = coordinate(*format, coordinate_kind::Latitude, "--lat", *value("--lat"));
     request.centre.Longitude = coordinate(*format, coordinate_kind::Longitude, "--lon", *value("--lon"));
     request.firstRadius = radius("--radius", *value("--radius"));
@@ -207,12 +223,11 @@ RingRequest readRequest(const OptionValues& values, const CoordinateFormat*& for
     if (const std::string* description = value("--description"))
         request.description = rtl::utf8ToCp1252(*description);
     else
-        request.description =
-            std::string(DescriptionStart) + std::to_string(request.firstRadius) + std::string(DescriptionEnd);
-    request.output = *value("--output");
-    if (request.output.empty())
+        request.description = ring::defaultDescription(request.firstRadius);
+    command.output = *value("--output");
+    if (command.output.empty())
         throw BadArgument("--output: the path is empty");
-    return request;
+    return command;
 }
 
 void printLine(std::FILE* stream, std::string_view text)
@@ -225,28 +240,28 @@ void printLine(std::FILE* stream, std::string_view text)
 
 RingCommand parseRingCommand(const std::vector<std::string_view>& arguments)
 {
-    RingCommand command;
-    const OptionValues values = collectOptions(arguments, command.help);
-    if (!command.help) {
-        const CoordinateFormat* format = nullptr;
-        command.request = readRequest(values, format);
-        command.showCentre = format->show;
+    bool help = false;
+    const OptionValues values = collectOptions(arguments, help);
+    if (help) {
+        RingCommand command;
+        command.help = true;
+        return command;
     }
-    return command;
+    return readCommand(values);
 }
 
 int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* err)
 {
     if (command.help) {
-        std::fwrite(HelpText.data(), 1, HelpText.size(), out);
+        const std::string text = helpText();
+        std::fwrite(text.data(), 1, text.size(), out);
         return ExitWritten;
     }
-    const RingRequest& request = command.request;
+    const ring::RingRequest& request = command.request;
     try {
-        WriteRingTrack(request.centre, request.firstRadius, request.secondRadius, request.ellipsoid,
-                       request.fillStyle, request.colour, request.description, request.output);
+        ring::writeRingFile(request, command.output);
     } catch (const rtl::InOutError& error) {
-        printLine(err, std::string(error.what()) + ": " + request.output);
+        printLine(err, std::string(error.what()) + ": " + command.output);
         return ExitIoFailure;
     } catch (const std::exception& error) {
         printLine(err, error.what());
@@ -255,9 +270,9 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
 
     const int points = request.firstRadius == request.secondRadius ? 361 : 722;
     const auto show = [&command](std::int32_t kind, rtl::Extended value) {
-        return rtl::cp1252ToUtf8(command.showCentre(kind, static_cast<double>(value)));
+        return rtl::cp1252ToUtf8(command.format->format(kind, static_cast<double>(value)));
     };
-    const std::string line = "wrote " + std::to_string(points) + " points to " + request.output + ", centre " +
+    const std::string line = "wrote " + std::to_string(points) + " points to " + command.output + ", centre " +
                              show(coordinate_kind::Latitude, request.centre.Latitude) + " " +
                              show(coordinate_kind::Longitude, request.centre.Longitude);
     printLine(out, line);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 
 namespace cli {
@@ -23,23 +24,12 @@ private:
     std::string message_;
 };
 
-// What to write, with the defaults of the main window's Create command.
-struct RingRequest {
-    TGeoPosition centre;
-    std::int32_t firstRadius = 0;   // metres
-    std::int32_t secondRadius = 0;  // metres; equal to firstRadius for one ring
-    std::int32_t ellipsoid = 0;
-    std::int32_t colour = 5;
-    std::int32_t fillStyle = 1;
-    std::string description;  // Windows-1252
-    std::string output;       // the path as given
-};
-
 struct RingCommand {
     bool help = false;
-    RingRequest request;
-    // The formatter of the chosen coordinate format, for the closing line.
-    std::string (*showCentre)(std::int32_t kind, double value) = nullptr;
+    ring::RingRequest request;  // the Create command's values where no option says otherwise
+    std::string output;         // the path as given
+    // The chosen coordinate format, whose formatter shows the centre in the closing line.
+    const geodesy::PositionFormat* format = nullptr;
 };
 
 // The arguments after the program's name. Throws BadArgument; touches no file.

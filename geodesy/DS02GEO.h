@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,16 @@ struct tGeoid {
 // Fills every field of `geoid` for the ellipsoid code. Codes 1..19 and 21..26
 // have rows; every other code (0, 20, negatives, above 26) gives WGS_84.
 void GetGeoid(std::int32_t code, tGeoid& geoid);
+
+namespace geodesy {
+
+// The codes of the ellipsoid table: FirstEllipsoidCode..LastEllipsoidCode,
+// of which hasEllipsoidRow() tells the ones with a row of their own (all but 20).
+inline constexpr std::int32_t FirstEllipsoidCode = 1;
+inline constexpr std::int32_t LastEllipsoidCode = 26;
+bool hasEllipsoidRow(std::int32_t code) noexcept;
+
+}  // namespace geodesy
 
 // ------------------------------------------------------------ direct problem
 
@@ -73,7 +84,7 @@ double DDToLatLon(std::int32_t kind, std::string_view text);
 double DMToLatLon(std::int32_t kind, std::string_view text);
 double DMSToLatLon(std::int32_t kind, std::string_view text);
 
-// ------------------------------------------------------------- field masks
+// ---------------------------------------------------------- position formats
 
 namespace geodesy {
 
@@ -82,6 +93,28 @@ struct CoordinateMasks {
     std::string_view latitude;
     std::string_view longitude;
 };
+
+// One position format: everything the window, its fields and the command line
+// know of it. The functions are the formatter and the parser above.
+struct PositionFormat {
+    std::int32_t index;        // the position format index, 0..2
+    std::string_view name;     // its name on the command line: "dd", "dm", "dms"
+    std::string_view title;    // what it writes: "decimal degrees" ...
+    std::string_view caption;  // its item in the main window's format group, Windows-1252
+    std::string_view example;  // a latitude written in it, Windows-1252
+    std::string (*format)(std::int32_t kind, double value);
+    double (*parse)(std::int32_t kind, std::string_view text);
+    CoordinateMasks masks;     // each as many positions as `format` writes characters
+};
+
+// The three formats, at their index.
+std::span<const PositionFormat> positionFormats() noexcept;
+
+// The format of an index, or of a command-line name; nullptr for any other.
+const PositionFormat* positionFormatAt(std::int32_t formatIndex) noexcept;
+const PositionFormat* positionFormatNamed(std::string_view name) noexcept;
+
+// ------------------------------------------------------------- field masks
 
 // For format index 0, 1 or 2; nothing for any other index.
 std::optional<CoordinateMasks> masksForFormat(std::int32_t formatIndex);

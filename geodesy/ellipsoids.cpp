@@ -51,8 +51,16 @@ constexpr std::array<EllipsoidRow, 26> EllipsoidTable{{
 }};
 
 constexpr std::size_t FallbackIndex = 25;  // row 26, WGS_84
+constexpr std::int32_t CodeWithoutRow = 20;
+
+static_assert(EllipsoidTable.size() == geodesy::LastEllipsoidCode - geodesy::FirstEllipsoidCode + 1);
 
 }  // namespace
+
+bool geodesy::hasEllipsoidRow(std::int32_t code) noexcept
+{
+    return code >= FirstEllipsoidCode && code <= LastEllipsoidCode && code != CodeWithoutRow;
+}
 
 void GetGeoid(std::int32_t code, tGeoid& geoid)
 {

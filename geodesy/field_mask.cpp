@@ -1,7 +1,6 @@
 // The input masks of the two coordinate fields and the model of the mask
 // notation that the main window's masked fields are built on. Texts are
 // Windows-1252: the degree sign is the one byte 0xB0.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,14 +11,6 @@
 namespace geodesy {
 
 namespace {
-
-// The masks of each position format, indexed by the format index. Each has
-// as many positions as the formatter of that format writes characters.
-constexpr std::array<CoordinateMasks, 3> FormatMasks = {{
-    {"00.00000\xB0 >L", "000.00000\xB0 >L"},
-    {"00\xB0 00.00000' >L", "000\xB0 00.00000' >L"},
-    {"00\xB0 00' 00.000\" >L", "000\xB0 00' 00.000\" >L"},
-}};
 
 // The fields as the window is designed, until its first format switch. The
 // longitude mask has its minutes mark last, after the hemisphere letter.
@@ -84,9 +75,10 @@ char toUpper(char c)
 
 std::optional<CoordinateMasks> masksForFormat(std::int32_t formatIndex)
 {
-    if (formatIndex < 0 || formatIndex >= static_cast<std::int32_t>(FormatMasks.size()))
+    const PositionFormat* format = positionFormatAt(formatIndex);
+    if (format == nullptr)
         return std::nullopt;
-    return FormatMasks[static_cast<std::size_t>(formatIndex)];
+    return format->masks;
 }
 
 InitialField initialLatitudeField()

@@ -42,7 +42,6 @@ constexpr std::string_view DirectoryCaption = "Directory to place TrackFile";
 constexpr std::string_view FileNameCaption = "TrackFile Name";
 constexpr std::string_view RadiusCaption = "Range Ring Radius";
 constexpr std::string_view FormatCaption = "Lat/Lon Format";
-constexpr std::array<std::string_view, 3> FormatItems = {"DD.ddddd\xB0", "DD\xB0 MM.mmm'", "DD\xB0 MM' SS.ss'"};
 constexpr std::string_view DirLookCaption = "...";
 constexpr std::string_view AutoLoadCaption = "Load Trackfile in Ozi";
 constexpr std::string_view ExecuteCaption = "&Create";
@@ -78,8 +77,6 @@ constexpr std::string_view ZeroRadiusText =
 constexpr std::string_view NoDirectoryText = "Error: No destination directory selected for file. Please select one.";
 constexpr std::string_view NoFileNameText = "Error: No destination filename. Please specify one";
 constexpr std::string_view ZeroCentreText = "Warning: Both LAT and LON are set to ZERO. Continue anyway?";
-constexpr std::string_view DescriptionStart = "Range ring at ";
-constexpr std::string_view DescriptionEnd = "m.";
 constexpr std::string_view SavedStart = "Your ";
 constexpr std::string_view SavedMiddle = "m range ring has been saved as ";
 constexpr std::string_view Quote = "\"";
@@ -87,10 +84,6 @@ constexpr std::string_view LoadedText = " and loaded into Track Number ";
 constexpr std::string_view NotLoadedText = " but failed to load automatically";
 
 // ------------------------------------------------------ the Create command
-constexpr std::int32_t RingEllipsoid = 0;  // WGS 84
-constexpr std::int32_t RingFillStyle = 1;
-constexpr std::int32_t RingColour = 5;
-constexpr std::int32_t RingTrackNumber = 50;
 constexpr std::int32_t TrackFileFilter = 5;  // "OziExplorer Track Files (*.plt)"
 // Joins the destination directory and the file name.
 #ifdef _WIN32
@@ -98,17 +91,6 @@ constexpr std::string_view PathSeparator = "\\";
 #else
 constexpr std::string_view PathSeparator = "/";
 #endif
-
-// The formatter and the parser of each position format index.
-using Formatter = std::string (*)(std::int32_t, double);
-using Parser = double (*)(std::int32_t, std::string_view);
-constexpr std::array<Formatter, 3> Formatters = {LatLonToDD, LatLonToDM, LatLonToDMS};
-constexpr std::array<Parser, 3> Parsers = {DDToLatLon, DMToLatLon, DMSToLatLon};
-
-bool isFormatIndex(int index)
-{
-    return index >= 0 && index < static_cast<int>(Formatters.size());
-}
 
 QString text(std::string_view cp1252)
 {
@@ -199,8 +181,8 @@ void TfrmMainMenu::createControls()
     Label5 = label(RadiusCaption, "Label5", Label5Place);
 
     QStringList items;
-    for (const std::string_view item : FormatItems)
-        items.append(text(item));
+    for (const geodesy::PositionFormat& format : geodesy::positionFormats())
+        items.append(text(format.caption));
     RadioGroup1 = placed(new ui::RadioGroup(text(FormatCaption), items, client), "RadioGroup1", RadioGroup1Place);
     RadioGroup1->setItemIndex(DesignedFormat);
 
@@ -320,15 +302,12 @@ void TfrmMainMenu::RadioGroup1Click()
 
 void TfrmMainMenu::ShowPositionInFormat()
 {
-    const int index = RadioGroup1->itemIndex();
-    if (isFormatIndex(index)) {
-        const geodesy::CoordinateMasks masks = *geodesy::masksForFormat(index);
-        MaskEdit1->setEditMask(masks.latitude);
-        MaskEdit2->setEditMask(masks.longitude);
-        const Formatter format = Formatters[static_cast<std::size_t>(index)];
+    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(RadioGroup1->itemIndex())) {
+        MaskEdit1->setEditMask(format->masks.latitude);
+        MaskEdit2->setEditMask(format->masks.longitude);
         // The formatters take doubles: the 80-bit centre is rounded here.
-        MaskEdit1->setFieldText(format(coordinate_kind::Latitude, static_cast<double>(Centre.Latitude)));
-        MaskEdit2->setFieldText(format(coordinate_kind::Longitude, static_cast<double>(Centre.Longitude)));
+        MaskEdit1->setFieldText(format->format(coordinate_kind::Latitude, static_cast<double>(Centre.Latitude)));
+        MaskEdit2->setFieldText(format->format(coordinate_kind::Longitude, static_cast<double>(Centre.Longitude)));
     }
     Config.LatLonFormat = RadioGroup1->itemIndex();
 }
@@ -348,16 +327,14 @@ void TfrmMainMenu::MaskEdit1Enter()
 
 void TfrmMainMenu::MaskEdit1Exit()
 {
-    const int index = RadioGroup1->itemIndex();
-    if (isFormatIndex(index))
-        Centre.Latitude = Parsers[static_cast<std::size_t>(index)](coordinate_kind::Latitude, MaskEdit1->fieldText());
+    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(RadioGroup1->itemIndex()))
+        Centre.Latitude = format->parse(coordinate_kind::Latitude, MaskEdit1->fieldText());
 }
 
 void TfrmMainMenu::MaskEdit2Exit()
 {
-    const int index = RadioGroup1->itemIndex();
-    if (isFormatIndex(index))
-        Centre.Longitude = Parsers[static_cast<std::size_t>(index)](coordinate_kind::Longitude, MaskEdit2->fieldText());
+    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(RadioGroup1->itemIndex()))
+        Centre.Longitude = format->parse(coordinate_kind::Longitude, MaskEdit2->fieldText());
 }
 
 // --------------------------------------------------------------- settings
@@ -418,16 +395,15 @@ void TfrmMainMenu::btnExecuteClick()
         return;
 
     const std::string radiusText = std::to_string(radius);
-    const std::string description = std::string(DescriptionStart) + radiusText + std::string(DescriptionEnd);
     const std::string path = rtl::trim(directory) + std::string(PathSeparator) + rtl::trim(fileName);
-    WriteRingTrack(Centre, radius, radius, RingEllipsoid, RingFillStyle, RingColour, description, path);
+    ring::writeRingFile(ring::createCommandRing(Centre, radius), path);
 
     // The path is UTF-8, the rest of the message Windows-1252.
     QString message = text(std::string(SavedStart) + radiusText + std::string(SavedMiddle) + std::string(Quote))
                     + ui::fromUtf8(path) + text(Quote);
     if (chkbxAutoLoad->isChecked()) {
-        if (ozi_.oziLoadTRKfile(RingTrackNumber, path) == 0)
-            message += text(LoadedText) + QString::number(RingTrackNumber);
+        if (ozi_.oziLoadTRKfile(ring::CreateTrackNumber, path) == 0)
+            message += text(LoadedText) + QString::number(ring::CreateTrackNumber);
         else
             message += text(NotLoadedText);
     }

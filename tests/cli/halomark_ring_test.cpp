@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
+#include "rtl/text.h"
 #include "tests/ring/track_file_reading.h"
 
 namespace {
@@ -257,6 +259,23 @@ TEST_F(HalomarkRingTest, HelpDescribesEveryOptionAndWritesNothing)
                                "--colour", "--fill", "--description", "--help"})
         EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     EXPECT_FALSE(fs::exists(output));
+}
+
+// The help names every ellipsoid of the table by its code and name, and shows
+// an example of every position format.
+TEST_F(HalomarkRingTest, HelpListsEveryEllipsoidAndFormat)
+{
+    const RunResult result = run({"--help"});
+    ASSERT_EQ(result.status, 0);
+    tGeoid geoid;
+    for (std::int32_t code = geodesy::FirstEllipsoidCode; code <= geodesy::LastEllipsoidCode; ++code) {
+        if (!geodesy::hasEllipsoidRow(code))
+            continue;
+        GetGeoid(code, geoid);
+        EXPECT_NE(result.out.find(std::to_string(code) + " " + geoid.Name), std::string::npos) << code;
+    }
+    for (const geodesy::PositionFormat& format : geodesy::positionFormats())
+        EXPECT_NE(result.out.find(rtl::cp1252ToUtf8(format.example)), std::string::npos) << format.name;
 }
 
 // The date-and-time field follows the locale the program runs under.

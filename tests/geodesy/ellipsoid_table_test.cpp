@@ -138,3 +138,20 @@ TEST(GetGeoidTest, OverwritesEveryFieldOfAFilledRecord)
 }
 
 }  // namespace
+
+// Every code of the table has a row but 20, whose slot holds the fallback.
+TEST(EllipsoidRowsTest, EveryCodeButTwentyHasARow)
+{
+    EXPECT_FALSE(geodesy::hasEllipsoidRow(geodesy::FirstEllipsoidCode - 1));
+    EXPECT_FALSE(geodesy::hasEllipsoidRow(20));
+    EXPECT_FALSE(geodesy::hasEllipsoidRow(geodesy::LastEllipsoidCode + 1));
+    EXPECT_FALSE(geodesy::hasEllipsoidRow(-1));
+    tGeoid geoid;
+    for (std::int32_t code = geodesy::FirstEllipsoidCode; code <= geodesy::LastEllipsoidCode; ++code) {
+        if (code == 20)
+            continue;
+        EXPECT_TRUE(geodesy::hasEllipsoidRow(code)) << code;
+    }
+    GetGeoid(geodesy::LastEllipsoidCode, geoid);
+    EXPECT_EQ(geoid.Name, "WGS_84");
+}

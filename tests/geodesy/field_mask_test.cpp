@@ -42,6 +42,33 @@ TEST(MaskTableTest, NoMasksWithoutAFormat)
     EXPECT_FALSE(geodesy::masksForFormat(7).has_value());
 }
 
+// The position-format table: each row at its index, found by its name, and
+// its masks as long as what its formatter writes, so that a formatted
+// position fills its field exactly.
+TEST(PositionFormatTableTest, RowsStandAtTheirIndexAndName)
+{
+    const auto formats = geodesy::positionFormats();
+    ASSERT_EQ(formats.size(), 3u);
+    for (const geodesy::PositionFormat& format : formats) {
+        SCOPED_TRACE(std::string(format.name));
+        EXPECT_EQ(geodesy::positionFormatAt(format.index), &format);
+        EXPECT_EQ(geodesy::positionFormatNamed(format.name), &format);
+        EXPECT_EQ(geodesy::masksForFormat(format.index)->latitude, format.masks.latitude);
+        const FieldMask latitude(format.masks.latitude);
+        const FieldMask longitude(format.masks.longitude);
+        EXPECT_EQ(format.format(coordinate_kind::Latitude, -33.9248).size(), latitude.positions());
+        EXPECT_EQ(format.format(coordinate_kind::Longitude, 18.4241).size(), longitude.positions());
+        // The example is a latitude in the format: it reads back as 33.9248 S.
+        EXPECT_NEAR(format.parse(coordinate_kind::Latitude, format.example), -33.9248, 1e-5);
+    }
+    EXPECT_EQ(geodesy::positionFormatNamed("dd")->index, position_format::DecimalDegrees);
+    EXPECT_EQ(geodesy::positionFormatNamed("dms")->index, position_format::DegreesMinutesSeconds);
+    EXPECT_EQ(geodesy::positionFormatNamed("DM"), nullptr);
+    EXPECT_EQ(geodesy::positionFormatNamed(""), nullptr);
+    EXPECT_EQ(geodesy::positionFormatAt(-1), nullptr);
+    EXPECT_EQ(geodesy::positionFormatAt(3), nullptr);
+}
+
 TEST(MaskTableTest, InitialFields)
 {
     const geodesy::InitialField latitude = geodesy::initialLatitudeField();

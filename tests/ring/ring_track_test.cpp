@@ -118,6 +118,30 @@ TEST_F(RingTrackTest, MainWindowRingBeginsWithTheSixHeaderLines)
     EXPECT_NE(bytes.back(), '\x1A');
 }
 
+// The Create command's ring, built from the ring request, gives the same
+// bytes as the writer called with the window's values.
+TEST_F(RingTrackTest, CreateCommandRingIsTheWindowsRing)
+{
+    const TGeoPosition centre{-33.9248L, 18.4241L};
+    const ring::RingRequest request = ring::createCommandRing(centre, 1500);
+    EXPECT_EQ(request.firstRadius, 1500);
+    EXPECT_EQ(request.secondRadius, 1500);
+    EXPECT_EQ(request.description, "Range ring at 1500m.");
+
+    const std::string fromRequest = path("request.plt");
+    const std::string direct = path("direct.plt");
+    ring::writeRingFile(request, fromRequest, fixedClock);
+    WriteRingTrack(centre, 1500, 1500, 0, 1, 5, "Range ring at 1500m.", direct, fixedClock);
+    EXPECT_EQ(readBytes(fromRequest), readBytes(direct));
+}
+
+TEST(DefaultDescriptionTest, NamesTheRadiusInWholeMetres)
+{
+    EXPECT_EQ(ring::defaultDescription(1500), "Range ring at 1500m.");
+    EXPECT_EQ(ring::defaultDescription(-20), "Range ring at -20m.");
+    EXPECT_EQ(ring::defaultDescription(2147483647), "Range ring at 2147483647m.");
+}
+
 // Along the equator the exact answers 0 come out as tiny residues of either
 // sign; they are written as zero without a minus sign.
 TEST_F(RingTrackTest, ZeroIsWrittenWithoutASign)
