@@ -1,14 +1,14 @@
 #include "rtl/clock.h"
 
-#include <chrono>
-#include <ctime>
-
 namespace rtl {
 
 namespace {
 
-// Days from 1970-01-01 to the civil date (proleptic Gregorian), after
-// H. Hinnant's days_from_civil.
+constexpr long long DaysFrom1899To1970 = 25569;  // 30 Dec 1899 .. 1 Jan 1970
+
+}  // namespace
+
+// After H. Hinnant's days_from_civil.
 long long daysFromCivil(int year, int month, int day)
 {
     year -= month <= 2;
@@ -17,52 +17,6 @@ long long daysFromCivil(int year, int month, int day)
     const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + dayOfEra - 719468;
-}
-
-constexpr long long DaysFrom1899To1970 = 25569;  // 30 Dec 1899 .. 1 Jan 1970
-
-std::tm toTm(const LocalDateTime& moment)
-{
-    std::tm tm{};
-    tm.tm_year = moment.year - 1900;
-    tm.tm_mon = moment.month - 1;
-    tm.tm_mday = moment.day;
-    tm.tm_hour = moment.hour;
-    tm.tm_min = moment.minute;
-    tm.tm_sec = moment.second;
-    const long long days = daysFromCivil(moment.year, moment.month, moment.day);
-    tm.tm_wday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
-    tm.tm_yday = static_cast<int>(days - daysFromCivil(moment.year, 1, 1));
-    tm.tm_isdst = -1;
-    return tm;
-}
-
-std::string formatTm(const char* format, const std::tm& tm)
-{
-    char buffer[128];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, format, &tm);
-    return std::string(buffer, length);
-}
-
-}  // namespace
-
-LocalDateTime localNow()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm tm{};
-    ::localtime_r(&seconds, &tm);
-    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    LocalDateTime moment;
-    moment.year = tm.tm_year + 1900;
-    moment.month = tm.tm_mon + 1;
-    moment.day = tm.tm_mday;
-    moment.hour = tm.tm_hour;
-    moment.minute = tm.tm_min;
-    moment.second = tm.tm_sec;
-    moment.millisecond = static_cast<int>(millis < 0 ? millis + 1000 : millis);
-    return moment;
 }
 
 double dayCount(const LocalDateTime& moment)
@@ -75,17 +29,6 @@ double dayCount(const LocalDateTime& moment)
         86400000.0;
     // Before 1899-12-30 the platform counts the fraction away from zero too.
     return date < 0 ? date - time : date + time;
-}
-
-std::string dateTimeText(const LocalDateTime& moment)
-{
-    const std::tm tm = toTm(moment);
-    std::string text = formatTm("%x", tm);
-    if (moment.hour != 0 || moment.minute != 0 || moment.second != 0) {
-        text.push_back(' ');
-        text += formatTm("%X", tm);
-    }
-    return text;
 }
 
 }  // namespace rtl

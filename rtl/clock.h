@@ -23,7 +23,13 @@ struct LocalDateTime {
 // Reads the clock; injectable so that tests can fix the time.
 using LocalClock = std::function<LocalDateTime()>;
 
+// The platform's local clock, to the millisecond (clock_posix.cpp,
+// clock_windows.cpp).
 LocalDateTime localNow();
+
+// Days from 1 January 1970 to the civil date, proleptic Gregorian; negative
+// before. month 1..12, day 1..31; any year the result fits.
+long long daysFromCivil(int year, int month, int day);
 
 // Whole days since 30 December 1899 plus the fraction of the day, formed as
 // the platform does: the day number and the time fraction are each a double,
@@ -32,7 +38,8 @@ double dayCount(const LocalDateTime& moment);
 
 // The date in the user's locale (strftime "%x"), then, unless the time is
 // 00:00:00 to the second, one blank and the time in the user's locale ("%X").
-// Follows whatever LC_TIME the process has set.
+// Follows whatever LC_TIME the process has set. Made by the platform's part
+// (clock_posix.cpp, clock_windows.cpp).
 std::string dateTimeText(const LocalDateTime& moment);
 
 }  // namespace rtl

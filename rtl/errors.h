@@ -52,7 +52,7 @@ public:
 
 // Maps an errno value from an operation on `path` onto the platform's codes.
 // A missing file is 2 when its directory exists and 3 when the directory on
-// the way to it is missing.
+// the way to it is missing. errors_posix.cpp, errors_windows.cpp.
 int ioCodeFromErrno(int errnoValue, const std::string& path);
 
 [[noreturn]] void raiseIoError(int errnoValue, const std::string& path);

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace rtl {
+
+// The platform's part of this header is in file_io_posix.cpp and
+// file_io_windows.cpp; file_io.cpp holds what both share.
 
 // The directory of the running executable, ending in "/".
 std::string executableDirectory();
@@ -40,12 +44,16 @@ public:
     const std::string& targetPath() const noexcept { return target_; }
 
 private:
+    // The platform's part: writes out buffer_; closes the temporary file;
+    // moves it over the target; closes and removes it.
     void flush();
+    void closeTemporary();
+    void moveOverTarget();
     void discard() noexcept;
 
     std::string target_;
     std::string temporary_;
-    int descriptor_ = -1;
+    std::intptr_t handle_ = -1;  // the temporary file's descriptor or handle; -1 when closed
     std::string buffer_;
     bool committed_ = false;
 };

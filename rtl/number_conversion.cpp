@@ -1,8 +1,6 @@
 #include "rtl/number_conversion.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 #include "rtl/errors.h"
@@ -12,14 +10,6 @@ namespace rtl {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// strtold honours LC_NUMERIC, which the desktop program takes from the
-// user's environment; the conversion must read "." whatever that says.
-locale_t cLocale()
-{
-    static const locale_t locale = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
 
 }  // namespace
 
@@ -77,7 +67,7 @@ std::optional<Extended> tryTextToFloat(std::string_view text)
     if (i != end)
         return std::nullopt;
 
-    const Extended value = ::strtold_l(canonical.c_str(), nullptr, cLocale());
+    const Extended value = canonicalTextToFloat(canonical);
     if (std::isinf(value))
         return std::nullopt;
     return value;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "rtl/extended.h"
@@ -18,5 +19,11 @@ std::optional<Extended> tryTextToFloat(std::string_view text);
 
 // The value; throws ConvertError("'<text>' is not a valid floating point value").
 Extended textToFloat(std::string_view text);
+
+// The platform's conversion of a text already in the canonical C form
+// (optional sign, digits, ".", digits, optional "e" with sign and digits),
+// reading "." whatever the locale says; infinity when it overflows.
+// number_conversion_posix.cpp, number_conversion_windows.cpp.
+Extended canonicalTextToFloat(const std::string& canonical);
 
 }  // namespace rtl
