@@ -21,6 +21,8 @@
 
 #include "cli/ring_command.h"
 
+#include "cli/argument_checks.h"
+
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 #include "rtl/errors.h"
@@ -46,7 +48,9 @@ constexpr std::string_view HelpStart =
     "\n"
     "Required:\n"
     "  --lat TEXT           latitude of the centre, in the format of --format\n"
+    "                       A latitude lies from 90 S to 90 N (-90 to 90).\n"
     "  --lon TEXT           longitude of the centre, in the format of --format\n"
+    "                       A longitude lies from 180 W to 180 E (-180 to 180).\n"
     "  --radius METRES      radius of the ring in whole metres, not 0 (negative\n"
     "                       goes the opposite way round)\n"
     "  --output PATH        the track file to write; an existing file is replaced\n"
@@ -56,6 +60,7 @@ constexpr std::string_view HelpStart =
 constexpr std::string_view HelpAfterFormats =
     "                       The hemisphere letter (N, S, E, W) gives the sign; with\n"
     "                       dd a plain signed number such as -33.9248 works too.\n"
+    "                       With dm and dms the text keeps the layout shown.\n"
     "  --radius2 METRES     radius of a second ring, drawn on WGS 84 with azimuth\n"
     "                       falling, in whole metres, not 0 (default: --radius,\n"
     "                       one ring only)\n"
@@ -66,9 +71,11 @@ constexpr std::string_view HelpEnd =
     "                       is always written with fill style 1)\n"
     "  --description TEXT   track description, at most 35 characters are kept\n"
     "                       (default \"Range ring at RADIUSm.\")\n"
+    "                       A description holds no control characters.\n"
     "  --help               show this text and exit\n"
     "\n"
     "Options take their value as the next argument or after \"=\" (--radius=1500).\n"
+    "A value that begins with \"--\" is given after \"=\" (--description=--x--).\n"
     "Exit status: 0 written, 1 input/output failure, 2 bad argument.\n";
 
 constexpr std::string_view HelpIndent = "                       ";
@@ -144,9 +151,9 @@ OptionValues collectOptions(const std::vector<std::string_view>& arguments, bool
         if (values.contains(argument))
             throw BadArgument(std::string(argument) + " is given more than once");
         if (!inlineValue) {
-            if (i + 1 >= arguments.size())
-                throw BadArgument(std::string(argument) + " needs a value");
-            inlineValue = arguments[++i];
+            const auto next = i + 1 < arguments.size() ? std::optional(arguments[i + 1]) : std::nullopt;
+            inlineValue = separateValue(argument, next);
+            ++i;
         }
         values.emplace(std::string(argument), std::string(*inlineValue));
     }
@@ -185,14 +192,21 @@ const geodesy::PositionFormat& coordinateFormat(std::string_view text)
     throw BadArgument("--format: '" + std::string(text) + "' is not one of " + names);
 }
 
+// A text that does not convert is refused with the parser's message first;
+// one that converts must still be in the format's layout and in range.
 double coordinate(const geodesy::PositionFormat& format, std::int32_t kind, std::string_view option,
                   std::string_view utf8Text)
 {
+    const std::string text = rtl::utf8ToCp1252(utf8Text);
+    double degrees = 0;
     try {
-        return format.parse(kind, rtl::utf8ToCp1252(utf8Text));
+        degrees = format.parse(kind, text);
     } catch (const rtl::ConvertError& error) {
         throw BadArgument(std::string(option) + ": " + rtl::cp1252ToUtf8(error.what()));
     }
+    checkCoordinateLayout(format, kind, option, text, utf8Text);
+    checkCoordinateRange(kind, option, degrees, utf8Text);
+    return degrees;
 }
 
 
@@ -220,8 +234,10 @@ RingCommand readCommand(const OptionValues& values)
         request.colour = wholeNumber("--colour", *colour);
     if (const std::string* fill = value("--fill"))
         request.fillStyle = wholeNumber("--fill", *fill);
-    if (const std::string* description = value("--description"))
+    if (const std::string* description = value("--description")) {
+        checkDescription("--description", *description);
         request.description = rtl::utf8ToCp1252(*description);
+    }
     else
         request.description = ring::defaultDescription(request.firstRadius);
     command.output = *value("--output");

@@ -119,6 +119,11 @@ const PositionFormat* positionFormatNamed(std::string_view name) noexcept;
 // For format index 0, 1 or 2; nothing for any other index.
 std::optional<CoordinateMasks> masksForFormat(std::int32_t formatIndex);
 
+// Whether `text` (Windows-1252) is a coordinate of `kind` (1 latitude, 2
+// longitude; any other kind fits nothing) laid out as the format writes it:
+// it fits the format's mask for that kind completely (FieldMask::fits).
+bool fitsLayout(const PositionFormat& format, std::int32_t kind, std::string_view text);
+
 // A coordinate field as the window designs it, before the first format switch.
 struct InitialField {
     std::string_view mask;
@@ -169,6 +174,12 @@ public:
     // the first that is not (0-based).
     bool isComplete(std::string_view text) const { return !firstUnfilled(text).has_value(); }
     std::optional<std::size_t> firstUnfilled(std::string_view text) const;
+
+    // Whether `text` is one the field could hold with every position filled:
+    // exactly positions() characters, each literal in its place, a character
+    // that the position accepts everywhere else, and letters already upper
+    // case where the mask upper-cases them (a typed "s" would show as "S").
+    bool fits(std::string_view text) const;
 
     // Where the cursor goes over the literals: the first "0" or "L" position
     // at or after `index`, and the last one before `index` (0-based).

@@ -81,6 +81,15 @@ std::optional<CoordinateMasks> masksForFormat(std::int32_t formatIndex)
     return format->masks;
 }
 
+bool fitsLayout(const PositionFormat& format, std::int32_t kind, std::string_view text)
+{
+    if (kind == coordinate_kind::Latitude)
+        return FieldMask(format.masks.latitude).fits(text);
+    if (kind == coordinate_kind::Longitude)
+        return FieldMask(format.masks.longitude).fits(text);
+    return false;
+}
+
 InitialField initialLatitudeField()
 {
     return {InitialLatitudeMask, InitialLatitudeText, InitialLatitudeMaxLength};
@@ -158,6 +167,19 @@ std::optional<std::size_t> FieldMask::firstUnfilled(std::string_view text) const
         if (!isLiteral(i) && (i >= text.size() || !accepts(i, text[i])))
             return i;
     return std::nullopt;
+}
+
+bool FieldMask::fits(std::string_view text) const
+{
+    if (text.size() != positions())
+        return false;
+    for (std::size_t i = 0; i < positions(); ++i) {
+        const bool fitsHere = isLiteral(i) ? text[i] == literalAt(i)
+                                           : accepts(i, text[i]) && normalised(i, text[i]) == text[i];
+        if (!fitsHere)
+            return false;
+    }
+    return true;
 }
 
 std::optional<std::size_t> FieldMask::nextEditable(std::size_t index) const

@@ -146,6 +146,17 @@ const SuccessCase Successes[] = {
      {10, 20}, 1000, 2500, 15,
      "0,1,255,                              a|b \xE9,0,10,3,255",
      ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
+    {"EdgesOfTheLatitudeAndLongitude",
+     {"--lat", "90", "--lon", "-180", "--radius", "1000"},
+     {90, -180}, 1000, 1000, 0,
+     "0,1,5,               Range ring at 1000m.,0,10,1,5",
+     ", centre 90.00000\xC2\xB0 N 180.00000\xC2\xB0 W"},
+    // "\xC3\x85" (A with ring) holds the byte 0x85, which is no control here.
+    {"ValueBeginningWithDashesAfterEquals",
+     {"--lat", "10", "--lon", "20", "--radius", "1000", "--description=--\xC3\x85--"},
+     {10, 20}, 1000, 1000, 0,
+     "0,1,5,                              --\xC5--,0,10,1,5",
+     ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
     {"NineDigitColour",
      {"--lat", "10", "--lon", "20", "--radius", "1000", "--colour", "123456789"},
      {10, 20}, 1000, 1000, 0,
@@ -165,7 +176,17 @@ struct BadArgumentCase {
 
 void PrintTo(const BadArgumentCase& c, std::ostream* os) { *os << c.name; }
 
-class BadArgumentTest : public HalomarkRingTest, public testing::WithParamInterface<BadArgumentCase> {};
+class BadArgumentTest : public HalomarkRingTest, public testing::WithParamInterface<BadArgumentCase> {
+protected:
+    // The row's arguments, with "--output output" in front unless it leaves it out.
+    static std::vector<std::string> argumentsWithOutput(const BadArgumentCase& c, const std::string& output)
+    {
+        std::vector<std::string> arguments = c.arguments;
+        if (!c.withoutOutput)
+            arguments.insert(arguments.begin(), {"--output", output});
+        return arguments;
+    }
+};
 
 // One line naming the argument, exit status 2, and the file that was there
 // before is untouched.
@@ -174,10 +195,7 @@ TEST_P(BadArgumentTest, RefusedWithoutWriting)
     const BadArgumentCase& c = GetParam();
     const std::string output = path("ring.plt");
     std::ofstream(output, std::ios::binary) << "older track";
-    std::vector<std::string> arguments = c.arguments;
-    if (!c.withoutOutput)
-        arguments.insert(arguments.begin(), {"--output", output});
-    const RunResult result = run(arguments);
+    const RunResult result = run(argumentsWithOutput(c, output));
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, std::string("halomark-ring: ") + c.message + "\n");
@@ -223,8 +241,52 @@ const BadArgumentCase BadArguments[] = {
      "--lon: '' is not a valid floating point value"},
     {"LowerCaseHemisphere", {"--lat", "33.5 s", "--lon", "2", "--radius", "5"},
      "--lat: '33.50s' is not a valid floating point value"},
+    {"LatitudeOverflowsADouble", {"--lat", "1e400", "--lon", "2", "--radius", "5"},
+     "--lat: '1e400' is not a finite number of degrees"},
+    {"LongitudeOverflowsADouble", {"--lat", "1", "--lon", "-1e4000", "--radius", "5"},
+     "--lon: '-1e4000' is not a finite number of degrees"},
+    {"ExponentInsideDecimalDegrees", {"--lat", "1e1\xC2\xB0 N", "--lon", "2", "--radius", "5"},
+     "--lat: '1e1\xC2\xB0 N' is not a finite number of degrees"},
+    {"LatitudeBeyondNorth", {"--lat", "90.000001", "--lon", "2", "--radius", "5"},
+     "--lat: '90.000001' lies beyond 90 degrees north or south"},
+    {"LatitudeBeyondSouth", {"--lat", "90.50000\xC2\xB0 S", "--lon", "2", "--radius", "5"},
+     "--lat: '90.50000\xC2\xB0 S' lies beyond 90 degrees north or south"},
+    {"LongitudeBeyondWest", {"--lat", "1", "--lon", "-180.5", "--radius", "5"},
+     "--lon: '-180.5' lies beyond 180 degrees east or west"},
+    {"DmLatitudeBeyondSouth", {"--format", "dm", "--lat", "95\xC2\xB0 00.00000' S", "--lon", "018\xC2\xB0 25.44600' E", "--radius", "5"},
+     "--lat: '95\xC2\xB0 00.00000' S' lies beyond 90 degrees north or south"},
+    {"DmWholeMinutes", {"--format", "dm", "--lat", "33\xC2\xB0 5' S", "--lon", "018\xC2\xB0 25.44600' E", "--radius", "5"},
+     "--lat: '33\xC2\xB0 5' S' does not fit the layout of --format dm: every digit written, as in 33\xC2\xB0 55.48800' S"},
+    {"DmDegreesOnly", {"--format", "dm", "--lat", "5\xC2\xB0 N", "--lon", "018\xC2\xB0 25.44600' E", "--radius", "5"},
+     "--lat: '5\xC2\xB0 N' does not fit the layout of --format dm: every digit written, as in 33\xC2\xB0 55.48800' S"},
+    {"DmLongitudeWithTwoDegreeDigits", {"--format", "dm", "--lat", "33\xC2\xB0 55.48800' S", "--lon", "18\xC2\xB0 25.44600' E", "--radius", "5"},
+     "--lon: '18\xC2\xB0 25.44600' E' does not fit the layout of --format dm: every digit written, as in 033\xC2\xB0 55.48800' W"},
+    {"DmsWholeSeconds", {"--format", "dms", "--lat", "33\xC2\xB0 55' 29\" S", "--lon", "018\xC2\xB0 25' 26.760\" E", "--radius", "5"},
+     "--lat: '33\xC2\xB0 55' 29\" S' does not fit the layout of --format dms: every digit written, as in 33\xC2\xB0 55' 29.280\" S"},
+    {"DescriptionWithLineBreak", {"--lat", "1", "--lon", "2", "--radius", "5", "--description", "a\r\nb,c"},
+     "--description: the control character U+000D is not allowed in a description"},
+    {"DescriptionWithTab", {"--lat", "1", "--lon", "2", "--radius", "5", "--description", "a\tb"},
+     "--description: the control character U+0009 is not allowed in a description"},
+    {"DescriptionWithDelete", {"--lat", "1", "--lon", "2", "--radius", "5", "--description", "ab\x7F"},
+     "--description: the control character U+007F is not allowed in a description"},
+    {"DescriptionWithNextLine", {"--lat", "1", "--lon", "2", "--radius", "5", "--description", "a\xC2\x85" "b"},
+     "--description: the control character U+0085 is not allowed in a description"},
+    {"ValueMissingBeforeAnotherOption", {"--lat", "-33.9", "--lon", "--radius", "5"},
+     "--lon needs a value, but the option '--radius' follows (a value that begins with -- is written --lon=VALUE)"},
+    {"ValueMissingBeforeHelp", {"--lat", "1", "--lon", "2", "--radius", "-h"},
+     "--radius needs a value, but the option '-h' follows (a value that begins with -- is written --radius=VALUE)"},
     {"EmptyOutput", {"--lat", "1", "--lon", "2", "--radius", "5", "--output", ""}, "--output: the path is empty", true},
 };
+
+// Where no file was, none appears.
+TEST_P(BadArgumentTest, NoFileAppears)
+{
+    const BadArgumentCase& c = GetParam();
+    const std::string output = path("ring.plt");
+    const RunResult result = run(argumentsWithOutput(c, output));
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(fs::is_empty(scratch_.path())) << "a file was written";
+}
 
 INSTANTIATE_TEST_SUITE_P(Cli, BadArgumentTest, testing::ValuesIn(BadArguments),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -276,6 +338,16 @@ TEST_F(HalomarkRingTest, HelpListsEveryEllipsoidAndFormat)
     }
     for (const geodesy::PositionFormat& format : geodesy::positionFormats())
         EXPECT_NE(result.out.find(rtl::cp1252ToUtf8(format.example)), std::string::npos) << format.name;
+}
+
+// The rules of the argument checks each have their line in the help.
+TEST_F(HalomarkRingTest, HelpStatesTheArgumentRules)
+{
+    const RunResult result = run({"--help"});
+    ASSERT_EQ(result.status, 0);
+    for (const char* rule : {"(-90 to 90)", "(-180 to 180)", "With dm and dms the text keeps the layout shown",
+                             "holds no control characters", "begins with \"--\" is given after \"=\""})
+        EXPECT_NE(result.out.find(rule), std::string::npos) << rule;
 }
 
 // The date-and-time field follows the locale the program runs under.

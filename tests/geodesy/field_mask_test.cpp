@@ -344,3 +344,86 @@ const ConformCase ConformCases[] = {
 INSTANTIATE_TEST_SUITE_P(Geodesy, ConformTest, testing::ValuesIn(ConformCases), caseName<ConformCase>);
 
 }  // namespace
+
+// ------------------------------------------------ a text that fits the mask
+
+struct FitsCase {
+    const char* name;
+    const char* text;
+    bool fits;
+};
+
+void PrintTo(const FitsCase& c, std::ostream* os) { *os << c.name; }
+
+class FitsTest : public testing::TestWithParam<FitsCase> {
+protected:
+    const FieldMask mask_{"00\xB0 00.00000' >L"};
+};
+
+TEST_P(FitsTest, FitsOnlyAFilledTextInTheMasksLayout)
+{
+    const FitsCase& c = GetParam();
+    EXPECT_EQ(mask_.fits(c.text), c.fits);
+}
+
+const FitsCase FitsCases[] = {
+    {"EveryPositionFilled", "33\xB0 55.48800' S", true},
+    {"LowerCaseWhereTheMaskUpperCases", "33\xB0 55.48800' s", false},
+    {"AccentedCapitalLetter", "33\xB0 55.48800' \xC9", true},
+    {"OneDigitMissing", "33\xB0 55.4880' S", false},
+    {"OneCharacterTooMany", "33\xB0 55.48800' SS", false},
+    {"BlankInADigitPosition", "3 \xB0 55.48800' S", false},
+    {"WrongLiteral", "33\xB0 55,48800' S", false},
+    {"DigitInTheLetterPosition", "33\xB0 55.48800' 5", false},
+    {"LetterInADigitPosition", "33\xB0 5O.48800' S", false},
+    {"Empty", "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Geodesy, FitsTest, testing::ValuesIn(FitsCases), caseName<FitsCase>);
+
+// The layouts of each format and kind: the texts of the format's own layout
+// fit, shorter or differently laid out texts that the parsers would still read
+// do not, and a latitude's layout is not a longitude's.
+struct LayoutCase {
+    const char* name;
+    std::int32_t formatIndex;
+    std::int32_t kind;
+    const char* text;
+    bool fits;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class LayoutTest : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTest, TellsWhetherTheTextIsInTheFormatsLayout)
+{
+    const LayoutCase& c = GetParam();
+    const geodesy::PositionFormat* format = geodesy::positionFormatAt(c.formatIndex);
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(geodesy::fitsLayout(*format, c.kind, c.text), c.fits);
+}
+
+constexpr std::int32_t Lat = coordinate_kind::Latitude;
+constexpr std::int32_t Lon = coordinate_kind::Longitude;
+
+const LayoutCase LayoutCases[] = {
+    {"DdLatitude", 0, Lat, "33.92480\xB0 S", true},
+    {"DdLongitude", 0, Lon, "018.42410\xB0 E", true},
+    {"DdPlainNumber", 0, Lat, "-33.9248", false},
+    {"DmLatitude", 1, Lat, "33\xB0 55.48800' S", true},
+    {"DmLongitude", 1, Lon, "018\xB0 25.44600' E", true},
+    {"DmLatitudeAsLongitude", 1, Lon, "33\xB0 55.48800' S", false},
+    {"DmLongitudeAsLatitude", 1, Lat, "018\xB0 25.44600' E", false},
+    {"DmWholeMinutes", 1, Lat, "33\xB0 5' S", false},
+    {"DmDegreesOnly", 1, Lat, "5\xB0 N", false},
+    {"DmOneDegreeDigit", 1, Lat, "5\xB0 30.00000' N", false},
+    {"DmInitialLongitudeLayout", 1, Lon, "018\xB0 30.75000 E'", false},
+    {"DmsLatitude", 2, Lat, "33\xB0 55' 29.280\" S", true},
+    {"DmsLongitude", 2, Lon, "018\xB0 25' 26.760\" E", true},
+    {"DmsWholeSeconds", 2, Lat, "33\xB0 55' 29\" S", false},
+    {"DmsDmText", 2, Lat, "33\xB0 55.48800' S", false},
+    {"KindOutsideOneAndTwo", 1, 3, "33\xB0 55.48800' S", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Geodesy, LayoutTest, testing::ValuesIn(LayoutCases), caseName<LayoutCase>);

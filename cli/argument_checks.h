@@ -1,0 +1,41 @@
+// The checks that halomark-ring makes on its arguments, each on one value as
+// given, apart from how the options are collected. Each throws BadArgument
+// with the one line to show, naming the option.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "cli/ring_command.h"
+#include "geodesy/DS02GEO.h"
+
+namespace cli {
+
+// Whether an argument is an option word rather than a value: it begins with
+// "--", or it is "-h". A single "-" followed by digits is a value (-33.9).
+bool isOptionWord(std::string_view argument) noexcept;
+
+// The value of `option` taken from the argument after it, `next` (nothing
+// when the option is the last argument). Refused when nothing follows or
+// when the next argument is an option word; such a value is given after "=".
+std::string_view separateValue(std::string_view option, std::optional<std::string_view> next);
+
+// A coordinate text (Windows-1252, as handed to the parser) of `kind`
+// (coordinate_kind: 1 latitude, 2 longitude) must be laid out as `format`
+// writes it, every position filled, under every format but decimal degrees,
+// whose parser also takes a plain signed number. `utf8Text` is the text as
+// given, for the message, which shows an example of the layout.
+void checkCoordinateLayout(const geodesy::PositionFormat& format, std::int32_t kind, std::string_view option,
+                           std::string_view cp1252Text, std::string_view utf8Text);
+
+// A parsed coordinate, decimal degrees (double), must be finite and lie from
+// -90 to 90 for a latitude (kind 1), from -180 to 180 for a longitude (kind 2).
+void checkCoordinateRange(std::int32_t kind, std::string_view option, double degrees, std::string_view utf8Text);
+
+// A description (UTF-8, as given) must hold no control character: no code
+// below 32, no DEL (127) and none of the C1 controls U+0080..U+009F, which
+// would break the track line or show as nothing.
+void checkDescription(std::string_view option, std::string_view utf8Text);
+
+}  // namespace cli
