@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,52 @@ std::string executableDirectory();
 // closes it. Returns how many bytes were read. Throws InOutError.
 std::size_t readExistingFile(const std::string& path, void* buffer, std::size_t size);
 
+// What a target path finally names, once its symbolic links are followed.
+enum class TargetKind {
+    Missing,      // nothing yet: the file is created
+    RegularFile,
+    Directory,
+    Other,        // a FIFO, a device or a socket
+};
+
+// How a ReplacingFile writes its target.
+enum class WriteMode {
+    Beside,   // a temporary file beside the target, moved over it when complete
+    InPlace,  // into the target itself, as cp writes an existing file
+};
+
+// The way to write a target of `kind`, or nothing for a directory, which is
+// refused. A regular file is replaced by a new one beside it, even when it
+// has other hard links: the name written to gets the new file, the other
+// names keep the old one, and a failure leaves the old contents whole. A
+// FIFO, device or socket is never replaced by a regular file: it is written
+// into.
+std::optional<WriteMode> writeModeFor(TargetKind kind) noexcept;
+
+// Whether a target of `kind`, whose temporary could not be created beside it,
+// is rewritten in place instead: only an existing regular file that may be
+// written (`targetWritable`), when the directory refused the new name
+// (`directoryRefused`: permission, not a missing directory or a full disk).
+bool rewriteInPlaceInstead(TargetKind kind, bool directoryRefused, bool targetWritable) noexcept;
+
+// The name of a temporary file beside a target, from a random `tag`: the
+// same length (22 bytes) for every target, so that a target whose name takes
+// all that the file system allows still has room for its temporary.
+std::string temporaryFileName(std::uint32_t tag);
+
 class ReplacingFile {
 public:
-    // Creates the temporary file in the target's directory; throws InOutError
-    // (a missing directory is code 3; a target that is read-only or a
-    // directory is code 5) and then nothing has been created. The new file
-    // gets the permissions of the one it replaces.
+    // Prepares writing `targetPath` (UTF-8 on POSIX). A symbolic link is
+    // followed to the file it finally names, which is written, and stays a
+    // link. How the file is written is writeModeFor()'s choice: a regular or
+    // missing file through a temporary beside it, which gets the permissions
+    // of the file it replaces; a FIFO or device in place (opening a FIFO waits
+    // for its reader). A writable regular file in a directory that may not be
+    // written is rewritten in place: its old contents stay until commit(),
+    // which empties it and writes the new ones, so they are lost only if that
+    // write fails. Throws InOutError (a missing directory is code 3; a target
+    // that is read-only or a directory is code 5) and then nothing has been
+    // created.
     explicit ReplacingFile(std::string targetPath);
     ~ReplacingFile();  // removes the temporary file unless commit() succeeded
 
@@ -38,21 +79,31 @@ public:
     void write(std::string_view bytes);
 
     // Flushes, closes and moves the file over the target. Throws InOutError;
-    // after a failure the target is as it was before.
+    // after a failure the target is as it was before, except when it is
+    // written in place: then it holds what had been written.
     void commit();
 
     const std::string& targetPath() const noexcept { return target_; }
+    WriteMode writeMode() const noexcept { return mode_; }
 
 private:
-    // The platform's part: writes out buffer_; closes the temporary file;
-    // moves it over the target; closes and removes it.
+    // The platform's part: writes out buffer_; closes the temporary file (the
+    // target's, written in place); moves it over the target; empties a target
+    // written in place; closes and removes it.
     void flush();
     void closeTemporary();
     void moveOverTarget();
+    void emptyTarget();
     void discard() noexcept;
 
-    std::string target_;
-    std::string temporary_;
+    // A regular file rewritten in place keeps its old contents until commit().
+    bool holdsUntilCommit() const noexcept { return mode_ == WriteMode::InPlace && kind_ == TargetKind::RegularFile; }
+
+    std::string target_;       // as given, for the errors
+    std::string destination_;  // the file the target finally names
+    TargetKind kind_ = TargetKind::Missing;
+    WriteMode mode_ = WriteMode::Beside;
+    std::string temporary_;    // empty when written in place
     std::intptr_t handle_ = -1;  // the temporary file's descriptor or handle; -1 when closed
     std::string buffer_;
     bool committed_ = false;

@@ -22,21 +22,47 @@ std::string directoryOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string fileNameOf(const std::string& path)
+// As many links as the kernel follows in one path before it gives up (ELOOP).
+constexpr int MaxLinksFollowed = 40;
+
+// The file that `path` finally names: while its last component is a symbolic
+// link, the link's text, read from the link's directory when relative. The
+// directories on the way stay as written: the temporary goes beside the final
+// name, and a rename in that directory replaces exactly that name. A path
+// that cannot be looked at comes back as it is, for the opening to report.
+std::string followLinks(const std::string& path)
 {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string current = path;
+    for (int followed = 0; followed < MaxLinksFollowed; ++followed) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current;
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), text, sizeof text);
+        if (length < 0 || static_cast<std::size_t>(length) >= sizeof text)
+            return current;
+        const std::string linked(text, static_cast<std::size_t>(length));
+        current = !linked.empty() && linked.front() == '/' ? linked : directoryOf(current) + linked;
+    }
+    raiseIoError(ELOOP, path);
 }
 
-int openTemporaryBeside(const std::string& target, std::string& temporaryPath)
+TargetKind kindOf(const struct stat& status)
+{
+    if (S_ISREG(status.st_mode))
+        return TargetKind::RegularFile;
+    if (S_ISDIR(status.st_mode))
+        return TargetKind::Directory;
+    return TargetKind::Other;
+}
+
+int openTemporaryBeside(const std::string& destination, std::string& temporaryPath)
 {
     static std::atomic<unsigned> sequence{0};
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned tag = entropy() ^ (sequence++ * 2654435761u) ^ static_cast<unsigned>(::getpid());
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", tag);
-        temporaryPath = directoryOf(target) + "." + fileNameOf(target) + suffix;
+        temporaryPath = directoryOf(destination) + temporaryFileName(tag);
         const int descriptor =
             ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0 || errno != EEXIST)
@@ -44,6 +70,20 @@ int openTemporaryBeside(const std::string& target, std::string& temporaryPath)
     }
     errno = EEXIST;
     return -1;
+}
+
+// An error about `target` (the path as given, which the error names) whose
+// code, 2 or 3 for a missing file, comes from `destination`'s directory.
+[[noreturn]] void raiseFor(int error, const std::string& destination, const std::string& target)
+{
+    throw InOutError(ioCodeFromErrno(error, destination), target);
+}
+
+// The errors that say the directory may not be written, as opposed to one
+// that is missing or full.
+bool directoryRefused(int error)
+{
+    return error == EACCES || error == EPERM;
 }
 
 }  // namespace
@@ -84,25 +124,46 @@ std::size_t readExistingFile(const std::string& path, void* buffer, std::size_t 
 
 ReplacingFile::ReplacingFile(std::string targetPath) : target_(std::move(targetPath))
 {
-    // Moving a new file over the target would pass over what writing into it
-    // refuses: a read-only file or a directory stays as it is and the error
-    // says so, before anything is created. The new file takes the old one's
-    // permissions.
+    destination_ = followLinks(target_);
+
     struct stat existing {};
-    const bool exists = ::stat(target_.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode))
-        raiseIoError(EISDIR, target_);
-    if (exists && ::access(target_.c_str(), W_OK) != 0)
-        raiseIoError(errno, target_);
-    const int descriptor = openTemporaryBeside(target_, temporary_);
-    if (descriptor < 0)
-        raiseIoError(errno, target_);
-    handle_ = descriptor;
-    if (exists && ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
-        const int error = errno;
-        discard();
-        raiseIoError(error, target_);
+    kind_ = ::stat(destination_.c_str(), &existing) == 0 ? kindOf(existing) : TargetKind::Missing;
+    const std::optional<WriteMode> mode = writeModeFor(kind_);
+    if (!mode)
+        raiseFor(EISDIR, destination_, target_);
+    mode_ = *mode;
+    // Moving a new file over the target would pass over what writing into it
+    // refuses: a read-only file stays as it is and the error says so, before
+    // anything is created.
+    const bool regular = kind_ == TargetKind::RegularFile;
+    if (regular && ::access(destination_.c_str(), W_OK) != 0)
+        raiseFor(errno, destination_, target_);
+
+    if (mode_ == WriteMode::Beside) {
+        const int descriptor = openTemporaryBeside(destination_, temporary_);
+        if (descriptor < 0) {
+            const int error = errno;
+            temporary_.clear();
+            if (!rewriteInPlaceInstead(kind_, directoryRefused(error), regular))
+                raiseFor(error, destination_, target_);
+            mode_ = WriteMode::InPlace;
+        } else {
+            handle_ = descriptor;
+            // The new file takes the old one's permissions.
+            if (regular && ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
+                const int error = errno;
+                discard();
+                raiseFor(error, destination_, target_);
+            }
+            return;
+        }
     }
+    // In place: a regular file is not emptied before commit(); a FIFO's
+    // opening waits for its reader, as cp's does.
+    const int descriptor = ::open(destination_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        raiseFor(errno, destination_, target_);
+    handle_ = descriptor;
 }
 
 void ReplacingFile::flush()
@@ -130,7 +191,13 @@ void ReplacingFile::closeTemporary()
 
 void ReplacingFile::moveOverTarget()
 {
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+    if (::rename(temporary_.c_str(), destination_.c_str()) != 0)
+        raiseIoError(errno, target_);
+}
+
+void ReplacingFile::emptyTarget()
+{
+    if (::ftruncate(static_cast<int>(handle_), 0) != 0)
         raiseIoError(errno, target_);
 }
 
@@ -139,7 +206,8 @@ void ReplacingFile::discard() noexcept
     if (handle_ >= 0)
         ::close(static_cast<int>(handle_));
     handle_ = -1;
-    ::unlink(temporary_.c_str());
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
 }
 
 }  // namespace rtl

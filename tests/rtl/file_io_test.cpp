@@ -5,6 +5,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "rtl/errors.h"
@@ -183,6 +186,102 @@ TEST_F(FileIoTest, ReadingAMissingFileIsFileNotFound)
         EXPECT_STREQ(error.what(), "File not found");
     }
 }
+
+// A writable file in a directory that may not be written: the file itself
+// is rewritten, its old contents kept until commit(). Each check runs as a
+// user whom the permission bits refuse and returns 0 when it held.
+class InPlaceTest : public FileIoTest {
+protected:
+    void SetUp() override
+    {
+        FileIoTest::SetUp();
+        fs::permissions(directory_, fs::perms::all);
+        fs::create_directory(path("locked"));
+        writeFile(path("locked/ring.plt"), "old");
+        fs::permissions(path("locked/ring.plt"), AllReadWrite);
+        fs::permissions(path("locked"), AllReadAndSearch);
+    }
+    void TearDown() override
+    {
+        fs::permissions(path("locked"), fs::perms::owner_all);
+        FileIoTest::TearDown();
+    }
+
+    static constexpr fs::perms AllReadWrite = fs::perms::owner_read | fs::perms::owner_write |
+                                              fs::perms::group_read | fs::perms::group_write |
+                                              fs::perms::others_read | fs::perms::others_write;
+    static constexpr fs::perms AllReadAndSearch = fs::perms::owner_read | fs::perms::owner_exec |
+                                                  fs::perms::group_read | fs::perms::group_exec |
+                                                  fs::perms::others_read | fs::perms::others_exec;
+};
+
+TEST_F(InPlaceTest, CommitRewritesTheFileItself)
+{
+    struct stat before {};
+    ASSERT_EQ(::stat(path("locked/ring.plt").c_str(), &before), 0);
+    const int outcome = test_support::runUnprivileged([this]() -> int {
+        try {
+            rtl::ReplacingFile file(path("locked/ring.plt"));
+            if (file.writeMode() != rtl::WriteMode::InPlace)
+                return 1;
+            file.write("new");
+            file.commit();
+            return 0;
+        } catch (const rtl::InOutError& error) {
+            return 10 + error.code() % 100;
+        }
+    });
+    EXPECT_EQ(outcome, 0) << "1: not written in place, 10 + the error's code, -1: no unprivileged run";
+    EXPECT_EQ(contents(path("locked/ring.plt")), "new");
+    struct stat after {};
+    ASSERT_EQ(::stat(path("locked/ring.plt").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced, not rewritten";
+    EXPECT_EQ(fs::status(path("locked/ring.plt")).permissions(), AllReadWrite);
+}
+
+// Until commit() empties it, the old file is whole: an abandoned write or one
+// that failed before commit() leaves it as it was.
+struct KeptCase {
+    const char* name;
+    int failingWrite;  // the write that fails, 0 for none
+    bool abandon;      // dropped without commit()
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class InPlaceKeepsTest : public InPlaceTest, public testing::WithParamInterface<KeptCase> {};
+
+TEST_P(InPlaceKeepsTest, TheOldContentsUntilCommit)
+{
+    const KeptCase& c = GetParam();
+    const int outcome = test_support::runUnprivileged([this, &c]() -> int {
+        if (c.failingWrite > 0)
+            rtl::fault_injection::failNthWrite(c.failingWrite, ENOSPC);
+        try {
+            rtl::ReplacingFile file(path("locked/ring.plt"));
+            file.write(std::string(100000, 'a'));  // beyond the flush threshold
+            file.write(std::string(100000, 'b'));
+            if (!c.abandon)
+                file.commit();
+            return c.abandon ? 0 : 1;
+        } catch (const rtl::InOutError& error) {
+            return error.code() == rtl::io_code::DiskFull ? 0 : 2;
+        }
+    });
+    EXPECT_EQ(outcome, 0) << "1: no failure, 2: another error, -1: no unprivileged run";
+    EXPECT_EQ(contents(path("locked/ring.plt")), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("locked")), {}), 1);
+}
+
+const KeptCase KeptCases[] = {
+    {"Abandoned", 0, true},
+    {"FirstWriteFails", 1, false},
+    {"SecondWriteFails", 2, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileIo, InPlaceKeepsTest, testing::ValuesIn(KeptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 
 TEST(ExecutableDirectoryTest, EndsInASeparatorAndHoldsThisProgram)
 {

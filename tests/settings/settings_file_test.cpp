@@ -333,6 +333,48 @@ TEST_F(SettingsFileTest, SavingOverAReadOnlyFileIsAccessDeniedAndKeepsIt)
     EXPECT_EQ(entries(), std::vector<std::string>{ConfigFileName});
 }
 
+// A settings file kept elsewhere and linked beside the program: the file
+// the link names receives the record, the link stays.
+TEST_F(SettingsFileTest, SavingThroughALinkReplacesTheFileItNames)
+{
+    fs::create_directory(root_ / "kept");
+    std::ofstream(root_ / "kept" / "settings", std::ios::binary) << FileImage{}.bytes();
+    fs::create_symlink("kept/settings", configPath());
+    TConfigRecord record;
+    storeShortString(record.TrackFileName, "new.plt");
+    SaveConfig(record, directory_);
+    EXPECT_TRUE(fs::is_symlink(configPath()));
+    EXPECT_EQ(fs::read_symlink(configPath()), "kept/settings");
+    EXPECT_EQ(readConfig(), bytesOf(record));
+    EXPECT_EQ(entries().size(), 2u) << "something beside the link and the folder";
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "kept"), {}), 1);
+}
+
+// A program installed where its user may not create files, with a settings
+// file the user may write: the file is rewritten in place.
+TEST_F(SettingsFileTest, AWritableFileInADirectoryThatMayNotBeWrittenIsRewritten)
+{
+    writeConfig(FileImage{.trackFileName = "old.plt"}.bytes());
+    fs::permissions(configPath(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                      fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(root_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    TConfigRecord record;
+    storeShortString(record.TrackFileName, "new.plt");
+    const int outcome = test_support::runUnprivileged([this, &record] {
+        try {
+            SaveConfig(record, directory_);
+            return 0;
+        } catch (const rtl::InOutError& error) {
+            return 10 + error.code() % 100;
+        }
+    });
+    EXPECT_EQ(outcome, 0) << "10 + the error's code, or -1: no unprivileged run";
+    storeShortString(record.ExeDir, directory_);
+    EXPECT_EQ(readConfig(), bytesOf(record));
+    EXPECT_EQ(entries(), std::vector<std::string>{ConfigFileName});
+}
+
 TEST_F(SettingsFileTest, TheSavedFileIsTheRecordAtItsOffsets)
 {
     TConfigRecord record;
