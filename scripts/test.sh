@@ -13,6 +13,9 @@ echo "== build and test"
 scripts/build.sh -DHALOMARK_BUILD_TESTS=ON -DHALOMARK_BUILD_BENCH=ON
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
+echo "== package"
+scripts/check-package.sh build
+
 echo "== sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALOMARK_SANITIZE=ON \
     -DHALOMARK_BUILD_TESTS=ON -DHALOMARK_BUILD_BENCH=OFF

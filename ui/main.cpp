@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ozi/DS04API.h"
-#include "rtl/file_io.h"
+#include "settings/settings_location.h"
 #include "ui/DD99DIR.h"
 #include "ui/application.h"
 #include "ui/fHelp.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<TfrmMainMenu> mainWindow;
     try {
-        mainWindow = std::make_unique<TfrmMainMenu>(*ozi, application.messageBoxes(), rtl::executableDirectory());
+        mainWindow = std::make_unique<TfrmMainMenu>(*ozi, application.messageBoxes(), settings::settingsFolder());
     } catch (...) {
         ui::reportCurrentException();
         return 1;
