@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rtl/clock.h"
 #include "rtl/extended.h"
@@ -82,5 +85,100 @@ RingRequest createCommandRing(TGeoPosition centre, std::int32_t radius);
 // WriteRingTrack with the request's values; the same file and the same errors.
 void writeRingFile(const RingRequest& request, const std::string& fileName,
                    const rtl::LocalClock& clock = rtl::localNow);
+
+// ------------------------------------------------------------------- radii
+
+// A unit a radius may be given in: one unit is numerator / denominator
+// metres, both whole, so that 1 mi is exactly 1609.344 m.
+struct LengthUnit {
+    std::string_view name;  // as written after the number: "m", "km", "nm", "mi", "ft"
+    std::int64_t numerator;
+    std::int64_t denominator;
+};
+
+// m (the default), km, nm (1852 m), mi (1609.344 m), ft (0.3048 m).
+std::span<const LengthUnit> lengthUnits() noexcept;
+const LengthUnit* lengthUnitNamed(std::string_view name) noexcept;
+
+// A radius as the user gave it: a decimal number of a unit, kept exactly as
+// digits, and its length in metres.
+struct Radius {
+    std::int64_t digits = 0;      // the number without its point: 1.50 is 150
+    int decimals = 0;             // digits after the point: 1.50 has 2
+    const LengthUnit* unit = nullptr;
+    rtl::Extended metres = 0;     // digits / 10^decimals * unit, rounded once
+
+    // The number and its unit as given, "1.50km"; a number without a unit
+    // shows "m": "1500m".
+    std::string text() const;
+    // Whether the length is a whole number of metres that fits 32 bits, as
+    // the OziExplorer description and its one- and two-ring form need.
+    bool wholeMetres() const noexcept;
+};
+
+// "1500", "1.5km", "-2nm", "0.25 mi": an optional sign, digits with an
+// optional "." (at most 15 digits in all), blanks allowed before the unit.
+// Nothing when the text is anything else or the radius is 0.
+std::optional<Radius> parseRadius(std::string_view text);
+
+// `count` times `interval`, exactly, in the interval's unit; nothing when the
+// digits would not fit. count 1..
+std::optional<Radius> radiusTimes(const Radius& interval, std::int64_t count);
+
+// A radius of whole metres, as the one- and two-ring track has it.
+Radius radiusOfMetres(std::int32_t metres);
+
+// "Range ring at 1.5km.": the description of one ring; for whole metres
+// without a unit the same text as defaultDescription.
+std::string ringDescription(const Radius& radius);
+
+// ------------------------------------------------------------------ points
+
+inline constexpr int DefaultRingPoints = 361;  // 1 degree apart, the last on the first
+inline constexpr int MinRingPoints = 3;
+inline constexpr int MaxRingPoints = 1000000;
+
+// The `points` points of a ring of `metres` around `centre` on the
+// ellipsoid `ellipsoid` (see GetGeoid): azimuth k * 360 / (points - 1)
+// degrees for k = 0 .. points - 2 (whole degrees carried exactly), then the
+// first point again, so that the ring closes exactly. Longitudes as the solver returns them (not
+// normalised). points MinRingPoints..MaxRingPoints.
+std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, std::int32_t ellipsoid,
+                                     int points);
+
+// A longitude in degrees brought into -180 <= lon < 180.
+rtl::Extended normalisedLongitude(rtl::Extended degrees) noexcept;
+
+// ------------------------------------------------- OziExplorer track, N rings
+
+// One ring of a track: its centre and radius.
+struct TrackRing {
+    TGeoPosition centre;
+    Radius radius;
+};
+
+// Writes any number of rings as one OziExplorer track file.
+//
+// With one ring, or two rings of different radii around one centre, whose
+// radii are whole metres and of `points` 361, the file is WriteRingTrack's,
+// byte for byte (the second ring falling, on WGS 84). Every other set is the
+// general form: the same header lines and track line, the count of point
+// lines in line 6, then each ring's points with azimuth rising on
+// `ellipsoid`; the first point of every ring after the first carries the
+// break flag (field 3 = 1), so that no line is drawn from ring to ring.
+//
+//   rings        at least one; radii any non-zero length.
+//   points       points a ring, MinRingPoints..MaxRingPoints.
+//   ellipsoid, fillStyle, colour, description, fileName, clock: as WriteRingTrack.
+//
+// Throws rtl::InOutError.
+void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid,
+                     std::int32_t fillStyle, std::int32_t colour, std::string_view description,
+                     const std::string& fileName, const rtl::LocalClock& clock = rtl::localNow);
+
+// The default description of a track of `radii` (one centre): one or two
+// rings "Range ring at R1." as the Create command and two-ring files have it,
+// three or more "Range rings at R1 to Rn.". radii not empty.
+std::string tracksDescription(std::span<const Radius> radii);
 
 }  // namespace ring

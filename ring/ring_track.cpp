@@ -59,7 +59,7 @@ public:
 
     // One point: latitude, longitude, point code 0, altitude 0, then the
     // moment as a day count and as text, each from its own clock reading.
-    void writePoint(rtl::Extended latitude, rtl::Extended longitude)
+    void writePoint(rtl::Extended latitude, rtl::Extended longitude, int pointCode = 0)
     {
         std::string line;
         line.reserve(80);
@@ -67,7 +67,7 @@ public:
         line += FieldSeparator;
         line += rtl::formatFixed(longitude, 11, 6);
         line += FieldSeparator;
-        line += rtl::formatInteger(0, 1);
+        line += rtl::formatInteger(pointCode, 1);
         line += FieldSeparator;
         line += rtl::formatInteger(0, 7);
         line += FieldSeparator;
@@ -124,6 +124,28 @@ private:
     std::string dateTimeText_;
 };
 
+// Lines 1 to 6: the four fixed lines, the track line and the point count.
+void writeHeader(TrackWriter& writer, std::int32_t fillStyle, std::int32_t colour, std::string_view description,
+                 std::string_view pointCount)
+{
+    const std::string descriptionField =
+        rtl::formatText(CommaToBar(description), DescriptionWidth).substr(0, DescriptionWidth);
+    const std::string colourText = std::to_string(colour).substr(0, ColourTextLength);
+    for (const std::string_view header : HeaderLines)
+        writer.writeLine(std::string(header));
+
+    std::string trackLine(TrackLineStart);
+    trackLine += colourText;
+    trackLine += FieldSeparator;
+    trackLine += descriptionField;
+    trackLine += TrackLineMiddle;
+    trackLine += rtl::formatInteger(fillStyle, 1);
+    trackLine += FieldSeparator;
+    trackLine += colourText;
+    writer.writeLine(std::move(trackLine));
+    writer.writeLine(std::string(pointCount));
+}
+
 }  // namespace
 
 std::string CommaToBar(std::string_view text)
@@ -140,9 +162,6 @@ void WriteRingTrack(TGeoPosition centre, std::int32_t firstRadius, std::int32_t 
                     std::string_view description, const std::string& fileName,
                     const rtl::LocalClock& clock)
 {
-    const std::string descriptionField =
-        rtl::formatText(CommaToBar(description), DescriptionWidth).substr(0, DescriptionWidth);
-    const std::string colourText = std::to_string(colour).substr(0, ColourTextLength);
     const bool oneRing = firstRadius == secondRadius;
     if (oneRing)
         fillStyle = UnfilledStyle;
@@ -150,22 +169,63 @@ void WriteRingTrack(TGeoPosition centre, std::int32_t firstRadius, std::int32_t 
     // Written beside the target and moved over it only once complete: a
     // failure leaves no half-written track and the replaced file as it was.
     TrackWriter writer(fileName, clock);
-    for (const std::string_view header : HeaderLines)
-        writer.writeLine(std::string(header));
-
-    std::string trackLine(TrackLineStart);
-    trackLine += colourText;
-    trackLine += FieldSeparator;
-    trackLine += descriptionField;
-    trackLine += TrackLineMiddle;
-    trackLine += rtl::formatInteger(fillStyle, 1);
-    trackLine += FieldSeparator;
-    trackLine += colourText;
-    writer.writeLine(std::move(trackLine));
-    writer.writeLine(std::string(oneRing ? OneRingPointCount : TwoRingsPointCount));
-
+    writeHeader(writer, fillStyle, colour, description, oneRing ? OneRingPointCount : TwoRingsPointCount);
     writer.writeRing(centre, firstRadius, ellipsoid, true);
     if (!oneRing)
         writer.writeRing(centre, secondRadius, SecondRingEllipsoid, false);
     writer.commit();
 }
+
+namespace ring {
+
+namespace {
+
+constexpr int BreakFlag = 1;  // field 3 of a point line: no line from the point before
+constexpr int OneDegreePoints = 361;
+
+// The set WriteRingTrack writes: one ring, or two of different radii around
+// one centre, whole metres, one point a degree.
+bool isOneOrTwoRingForm(std::span<const TrackRing> rings, int points)
+{
+    if (points != OneDegreePoints || rings.empty() || rings.size() > 2)
+        return false;
+    for (const TrackRing& ring : rings)
+        if (!ring.radius.wholeMetres())
+            return false;
+    if (rings.size() == 1)
+        return true;
+    return rings[0].centre.Latitude == rings[1].centre.Latitude &&
+           rings[0].centre.Longitude == rings[1].centre.Longitude && rings[0].radius.metres != rings[1].radius.metres;
+}
+
+}  // namespace
+
+void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid, std::int32_t fillStyle,
+                     std::int32_t colour, std::string_view description, const std::string& fileName,
+                     const rtl::LocalClock& clock)
+{
+    if (isOneOrTwoRingForm(rings, points)) {
+        const auto first = static_cast<std::int32_t>(rings.front().radius.metres);
+        const auto second = static_cast<std::int32_t>(rings.back().radius.metres);
+        WriteRingTrack(rings.front().centre, first, second, ellipsoid, fillStyle, colour, description, fileName,
+                       clock);
+        return;
+    }
+    if (rings.size() == 1)
+        fillStyle = UnfilledStyle;
+    TrackWriter writer(fileName, clock);
+    const std::size_t pointLines = rings.size() * static_cast<std::size_t>(points);
+    writeHeader(writer, fillStyle, colour, description, std::to_string(pointLines));
+    bool firstRing = true;
+    for (const TrackRing& ring : rings) {
+        bool firstPoint = true;
+        for (const TGeoPosition& point : ringPoints(ring.centre, ring.radius.metres, ellipsoid, points)) {
+            writer.writePoint(point.Latitude, point.Longitude, firstPoint && !firstRing ? BreakFlag : 0);
+            firstPoint = false;
+        }
+        firstRing = false;
+    }
+    writer.commit();
+}
+
+}  // namespace ring

@@ -1,0 +1,80 @@
+// The table of ring-file formats, and the names of rings.
+#include <array>
+#include <cctype>
+
+#include "formats/formats.h"
+
+namespace formats {
+
+namespace {
+
+constexpr std::array<FileFormatInfo, 5> Formats{{
+    {FileFormat::Plt, "plt", ".plt", "OziExplorer track"},
+    {FileFormat::Gpx, "gpx", ".gpx", "GPX 1.1, a track a ring"},
+    {FileFormat::Kml, "kml", ".kml", "KML 2.2, a folder a centre"},
+    {FileFormat::GeoJson, "geojson", ".geojson", "GeoJSON, a feature a ring"},
+    {FileFormat::Csv, "csv", ".csv", "CSV: ring,point,latitude,longitude"},
+}};
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view end)
+{
+    if (text.size() < end.size())
+        return false;
+    const std::string_view tail = text.substr(text.size() - end.size());
+    for (std::size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != std::tolower(static_cast<unsigned char>(end[i])))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::span<const FileFormatInfo> fileFormats() noexcept { return Formats; }
+
+const FileFormatInfo& fileFormatInfo(FileFormat format) noexcept
+{
+    return Formats[static_cast<std::size_t>(format)];
+}
+
+const FileFormatInfo* fileFormatNamed(std::string_view name) noexcept
+{
+    for (const FileFormatInfo& info : Formats)
+        if (info.name == name)
+            return &info;
+    return nullptr;
+}
+
+const FileFormatInfo* fileFormatOfPath(std::string_view path) noexcept
+{
+    for (const FileFormatInfo& info : Formats)
+        if (endsWithIgnoringCase(path, info.extension))
+            return &info;
+    if (endsWithIgnoringCase(path, ".json"))
+        return &fileFormatInfo(FileFormat::GeoJson);
+    return nullptr;
+}
+
+bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept
+{
+    if (endsWithIgnoringCase(path, ".gpx"))
+        format = CentreFormat::Gpx;
+    else if (endsWithIgnoringCase(path, ".wpt"))
+        format = CentreFormat::OziWaypoints;
+    else if (endsWithIgnoringCase(path, ".csv"))
+        format = CentreFormat::Csv;
+    else
+        return false;
+    return true;
+}
+
+std::string ringName(const Centre& centre, const ring::Radius& radius)
+{
+    std::string name = ring::ringDescription(radius);
+    if (!centre.name.empty()) {
+        name.pop_back();  // the full stop, which comes after the centre
+        name += " around " + centre.name + ".";
+    }
+    return name;
+}
+
+}  // namespace formats

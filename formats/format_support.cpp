@@ -1,0 +1,90 @@
+// Shared helpers of the format files.
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "formats/format_support.h"
+#include "geodesy/DS02GEO.h"
+#include "rtl/errors.h"
+#include "rtl/number_format.h"
+#include "rtl/text.h"
+
+namespace formats::support {
+
+std::string coordinateText(rtl::Extended degrees)
+{
+    return rtl::formatFixed(degrees, 0, CoordinateDecimals);
+}
+
+std::string xmlEscaped(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': result += "&amp;"; break;
+        case '<': result += "&lt;"; break;
+        case '>': result += "&gt;"; break;
+        case '"': result += "&quot;"; break;
+        case '\'': result += "&apos;"; break;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+                result += c;
+        }
+    }
+    return result;
+}
+
+std::string readWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        rtl::raiseIoError(errno == 0 ? ENOENT : errno, path);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        rtl::raiseIoError(EIO, path);
+    return bytes.str();
+}
+
+std::vector<std::string_view> textLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string ellipsoidName(std::int32_t code)
+{
+    tGeoid geoid;
+    GetGeoid(code, geoid);
+    return geoid.Name;
+}
+
+std::string ringDescriptionText(const Centre& centre, const ring::Radius& radius, std::int32_t ellipsoid)
+{
+    const auto show = [](std::int32_t kind, rtl::Extended value) {
+        return rtl::cp1252ToUtf8(LatLonToDD(kind, static_cast<double>(value)));
+    };
+    std::string metres = rtl::formatFixed(radius.metres, 0, 3);
+    while (metres.back() == '0')
+        metres.pop_back();
+    if (metres.back() == '.')
+        metres.pop_back();
+    return "Centre " + show(coordinate_kind::Latitude, centre.position.Latitude) + " " +
+           show(coordinate_kind::Longitude, centre.position.Longitude) + ", radius " + metres + " m, " +
+           ellipsoidName(ellipsoid);
+}
+
+}  // namespace formats::support

@@ -1,0 +1,84 @@
+// Centres from the waypoints (wpt) of a GPX 1.0 or 1.1 file, parsed with
+// pugixml. A namespace prefix on the element names is ignored.
+#include <algorithm>
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "formats/centre_reading.h"
+#include "rtl/number_conversion.h"
+#include "rtl/text.h"
+
+namespace formats {
+
+namespace {
+
+// The name without a namespace prefix: "gpx:wpt" is "wpt".
+std::string_view localName(const pugi::xml_node& node)
+{
+    const std::string_view name = node.name();
+    const std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+// Line numbers (from 1) of byte offsets into the text.
+class LineIndex {
+public:
+    explicit LineIndex(std::string_view text)
+    {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n')
+                newlines_.push_back(i);
+    }
+    std::size_t lineAt(std::ptrdiff_t offset) const
+    {
+        const auto at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0));
+        return static_cast<std::size_t>(std::lower_bound(newlines_.begin(), newlines_.end(), at) - newlines_.begin()) +
+               1;
+    }
+
+private:
+    std::vector<std::size_t> newlines_;
+};
+
+}  // namespace
+
+std::vector<Centre> readGpxCentres(const std::string& path)
+{
+    const std::string text = support::readWholeFile(path);
+    const LineIndex lines(text);
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default);
+    if (!parsed)
+        throw InputError(path, lines.lineAt(parsed.offset), std::string("not well-formed XML: ") + parsed.description());
+    const pugi::xml_node root = document.document_element();
+    if (localName(root) != "gpx")
+        throw InputError(path, lines.lineAt(root.offset_debug()), "the root element is not gpx");
+
+    std::vector<Centre> centres;
+    for (const pugi::xml_node& node : root.children()) {
+        if (node.type() != pugi::node_element || localName(node) != "wpt")
+            continue;
+        const std::size_t line = lines.lineAt(node.offset_debug());
+        const auto coordinate = [&](const char* name) {
+            const pugi::xml_attribute attribute = node.attribute(name);
+            if (!attribute)
+                throw InputError(path, line, std::string("wpt without a ") + name + " attribute");
+            const auto value = rtl::tryTextToFloat(attribute.value());
+            if (!value)
+                throw InputError(path, line, std::string("wpt ") + name + " '" + attribute.value() + "' is not a number");
+            return *value;
+        };
+        Centre centre;
+        centre.position.Latitude = coordinate("lat");
+        centre.position.Longitude = coordinate("lon");
+        if (const auto fault = support::positionFault(centre.position.Latitude, centre.position.Longitude))
+            throw InputError(path, line, "wpt " + *fault);
+        for (const pugi::xml_node& child : node.children())
+            if (child.type() == pugi::node_element && localName(child) == "name")
+                centre.name = rtl::trim(child.text().get());
+        centres.push_back(std::move(centre));
+    }
+    return centres;
+}
+
+}  // namespace formats

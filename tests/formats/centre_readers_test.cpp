@@ -1,0 +1,160 @@
+// The centre readers: GPX waypoints, OziExplorer waypoint files and CSV,
+// good files and files refused at their bad line; a file of 100,000
+// waypoints; the file names a centre for --output-dir.
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "formats/formats.h"
+#include "tests/ring/track_file_reading.h"
+
+namespace {
+
+constexpr const char* OziHeader =
+    "OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\ngarmin\r\n";
+constexpr const char* GpxStart =
+    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
+
+struct ReadCase {
+    const char* name;
+    const char* file;  // its name decides the reader
+    std::string content;
+    std::vector<formats::Centre> expected;  // when it is read
+    std::size_t badLine;                    // when it is refused: the line named, 0 for none
+    const char* reason;                     // a part of the message
+};
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+class CentreReadTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(CentreReadTest, ReadsOrRefusesAtTheLine)
+{
+    const ReadCase& c = GetParam();
+    const track_test::ScratchDirectory scratch("halomark-centres");
+    const std::string path = scratch.file(c.file);
+    std::ofstream(path, std::ios::binary) << c.content;
+    if (c.reason == nullptr) {
+        const auto centres = formats::readCentres(path);
+        ASSERT_EQ(centres.size(), c.expected.size());
+        for (std::size_t i = 0; i < centres.size(); ++i) {
+            EXPECT_EQ(centres[i].position.Latitude, c.expected[i].position.Latitude) << i;
+            EXPECT_EQ(centres[i].position.Longitude, c.expected[i].position.Longitude) << i;
+            EXPECT_EQ(centres[i].name, c.expected[i].name) << i;
+        }
+        return;
+    }
+    try {
+        formats::readCentres(path);
+        ADD_FAILURE() << "read a bad file";
+    } catch (const formats::InputError& error) {
+        EXPECT_EQ(error.line(), c.badLine) << error.what();
+        EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind(path + ":" + std::to_string(c.badLine) + ": ", 0), 0u)
+            << error.what();
+    }
+}
+
+const ReadCase Reads[] = {
+    {"CsvWithHeader", "c.csv", "latitude,longitude,name\n-33.9248,18.4241,Cape Town\n51.5,-0.1,\"London, UK\"\n",
+     {{{-33.9248L, 18.4241L}, "Cape Town"}, {{51.5L, -0.1L}, "London, UK"}}, 0, nullptr},
+    {"CsvWithoutHeaderCrLfAndBlankLines", "c.CSV", "\xEF\xBB\xBF" "10,20\r\n\r\n-10.5,-20.25,  B  \r\n",
+     {{{10, 20}, ""}, {{-10.5L, -20.25L}, "B"}}, 0, nullptr},
+    {"CsvQuotedQuote", "c.csv", "1,2,\"say \"\"hi\"\"\"\n", {{{1, 2}, "say \"hi\""}}, 0, nullptr},
+    {"CsvNotANumber", "c.csv", "latitude,longitude\n1,2\n1,x2\n", {}, 3, "longitude 'x2' is not a number"},
+    {"CsvHeaderOnlyOnTheFirstLine", "c.csv", "1,2\nlatitude,longitude\n", {}, 2, "latitude 'latitude'"},
+    {"CsvTooFewFields", "c.csv", "1,2\n3\n", {}, 2, "found 1 fields"},
+    {"CsvTooManyFields", "c.csv", "1,2,a,b\n", {}, 1, "found 4 fields"},
+    {"CsvLatitudeBeyondThePole", "c.csv", "90.5,0\n", {}, 1, "latitude outside -90..90"},
+    {"CsvLongitudeBeyond180", "c.csv", "0,180.001\n", {}, 1, "longitude outside -180..180"},
+    {"CsvOpenQuote", "c.csv", "1,2,\"a\n", {}, 1, "quoted field is not closed"},
+    {"OziWaypoints", "w.wpt",
+     std::string(OziHeader) + "1,HARBOUR, -33.924800,  18.424100,45000.0,0,1,3,0,65535,Desc,0,0,0,-777\r\n"
+                              "2,Caf\xE9,51.5,-0.1,45000.0\r\n",
+     {{{-33.9248L, 18.4241L}, "HARBOUR"}, {{51.5L, -0.1L}, "Caf\xC3\xA9"}}, 0, nullptr},
+    {"OziNotAWaypointFile", "w.wpt", "OziExplorer Track Point File Version 2.1\r\n", {}, 1, "not an OziExplorer waypoint file"},
+    {"OziOtherDatum", "w.wpt", "OziExplorer Waypoint File Version 1.1\r\nEuropean 1950\r\nReserved 2\r\nx\r\n", {}, 2,
+     "datum 'European 1950' is not WGS 84"},
+    {"OziShortHeader", "w.WPT", "OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\n", {}, 2, "header lines"},
+    {"OziBadLatitude", "w.wpt", std::string(OziHeader) + "1,A,10,20\r\n2,B,north,20\r\n", {}, 6,
+     "latitude 'north' is not a number"},
+    {"OziTooFewFields", "w.wpt", std::string(OziHeader) + "1,A,10\r\n", {}, 5, "needs number, name, latitude"},
+    {"GpxWaypoints", "g.gpx",
+     std::string(GpxStart) + "<wpt lat=\"-33.9248\" lon=\"18.4241\"><ele>3</ele><name> Cape &amp; Town </name></wpt>\n"
+                             "<rte><rtept lat=\"1\" lon=\"1\"/></rte><wpt lat=\"5\" lon=\"-6\"/>\n</gpx>\n",
+     {{{-33.9248L, 18.4241L}, "Cape & Town"}, {{5, -6}, ""}}, 0, nullptr},
+    {"GpxWithPrefix", "g.gpx", "<g:gpx xmlns:g=\"http://www.topografix.com/GPX/1/0\"><g:wpt lat=\"1\" lon=\"2\"/></g:gpx>",
+     {{{1, 2}, ""}}, 0, nullptr},
+    {"GpxMissingLon", "g.gpx", std::string(GpxStart) + "<wpt lat=\"1\" lon=\"2\"/>\n\n<wpt lat=\"1\"/>\n</gpx>\n", {}, 5,
+     "wpt without a lon attribute"},
+    {"GpxBadLat", "g.gpx", std::string(GpxStart) + "<wpt lat=\"1,5\" lon=\"2\"/>\n</gpx>\n", {}, 3,
+     "wpt lat '1,5' is not a number"},
+    {"GpxOutOfRange", "g.gpx", std::string(GpxStart) + "<wpt lat=\"-91\" lon=\"2\"/>\n</gpx>\n", {}, 3,
+     "wpt latitude outside"},
+    {"GpxNotWellFormed", "g.gpx", std::string(GpxStart) + "<wpt lat=\"1\" lon=\"2\">\n</gpx>\n", {}, 4,
+     "not well-formed XML"},
+    {"GpxOtherRoot", "g.gpx", "<?xml version=\"1.0\"?>\n<kml/>\n", {}, 2, "root element is not gpx"},
+    {"UnknownExtension", "c.txt", "1,2\n", {}, 0, "not a .gpx, .wpt or .csv file"},
+};
+INSTANTIATE_TEST_SUITE_P(Formats, CentreReadTest, testing::ValuesIn(Reads),
+                         [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(CentreFileTest, MissingFileIsAnInputOutputError)
+{
+    const track_test::ScratchDirectory scratch("halomark-centres");
+    EXPECT_THROW(formats::readCentres(scratch.file("none.csv")), rtl::InOutError);
+}
+
+// 100,000 waypoints in each format are read whole, the last one included.
+TEST(CentreFileTest, HundredThousandWaypoints)
+{
+    const track_test::ScratchDirectory scratch("halomark-centres");
+    constexpr int Count = 100000;
+    std::string csv = "latitude,longitude,name\n", wpt = OziHeader, gpx = GpxStart;
+    for (int i = 0; i < Count; ++i) {
+        const std::string lat = std::to_string(-60 + i % 120), lon = std::to_string(i % 170) + ".5";
+        const std::string name = "WP" + std::to_string(i);
+        csv += lat + "," + lon + "," + name + "\n";
+        wpt += std::to_string(i + 1) + "," + name + "," + lat + "," + lon + ",45000.0,0,1,3\r\n";
+        gpx += "<wpt lat=\"" + lat + "\" lon=\"" + lon + "\"><name>" + name + "</name></wpt>\n";
+    }
+    gpx += "</gpx>\n";
+    for (const auto& [file, content] : {std::pair{"c.csv", csv}, std::pair{"w.wpt", wpt}, std::pair{"g.gpx", gpx}}) {
+        const std::string path = scratch.file(file);
+        std::ofstream(path, std::ios::binary) << content;
+        const auto centres = formats::readCentres(path);
+        ASSERT_EQ(centres.size(), static_cast<std::size_t>(Count)) << file;
+        EXPECT_EQ(centres.back().name, "WP99999") << file;
+        EXPECT_EQ(centres.back().position.Latitude, -60 + 99999 % 120) << file;
+        EXPECT_EQ(centres.back().position.Longitude, 99999 % 170 + 0.5L) << file;
+    }
+}
+
+struct NamesCase {
+    const char* name;
+    std::vector<std::string> centreNames;
+    std::vector<std::string> fileNames;
+};
+void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.name; }
+class FileNamesTest : public testing::TestWithParam<NamesCase> {};
+
+TEST_P(FileNamesTest, SafeEverywhereAndNeverTwice)
+{
+    const NamesCase& c = GetParam();
+    std::vector<formats::Centre> centres;
+    for (const std::string& name : c.centreNames)
+        centres.push_back({{0, 0}, name});
+    EXPECT_EQ(formats::fileNamesFor(centres, ".gpx"), c.fileNames);
+}
+
+const NamesCase Names[] = {
+    {"Plain", {"Harbour", "Caf\xC3\xA9 Nord"}, {"Harbour.gpx", "Caf\xC3\xA9 Nord.gpx"}},
+    {"ReservedCharacters", {"a/b\\c:d*e?f\"g<h>i|j", "tab\there"}, {"a_b_c_d_e_f_g_h_i_j.gpx", "tab_here.gpx"}},
+    {"TrailingPointsAndBlanks", {"  End. . "}, {"End.gpx"}},
+    {"DeviceNames", {"CON", "lpt1.old", "Console"}, {"_CON.gpx", "_lpt1.old.gpx", "Console.gpx"}},
+    {"UnnamedAreNumbered", {"", "x", "..."}, {"centre-1.gpx", "x.gpx", "centre-3.gpx"}},
+    {"NoNameTwiceInAnyCase", {"Pier", "pier", "PIER", "Pier-2"}, {"Pier.gpx", "pier-2.gpx", "PIER-3.gpx", "Pier-2-2.gpx"}},
+    {"LongNamesCutWithinACharacter", {std::string(99, 'a') + "\xC3\xA9z"}, {std::string(99, 'a') + ".gpx"}},
+};
+INSTANTIATE_TEST_SUITE_P(Formats, FileNamesTest, testing::ValuesIn(Names),
+                         [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
