@@ -7,7 +7,8 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev gpsbabel
-               g++-mingw-w64-i686 clang libclang-rt-14-dev)
+               g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64
+               clang libclang-rt-14-dev)
 
 case "${1:-run}" in
     run) wanted=("${build_packages[@]}") ;;
