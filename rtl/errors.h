@@ -57,4 +57,13 @@ int ioCodeFromErrno(int errnoValue, const std::string& path);
 
 [[noreturn]] void raiseIoError(int errnoValue, const std::string& path);
 
+#if defined(_WIN32)
+// Windows (errors_windows.cpp): maps a GetLastError() code onto the same
+// codes: 2, 3, 4 and 5 stand as they are, a full disk is 101, a name the file
+// system refuses is 3, and every other code stands as the system gives it.
+int ioCodeFromWindowsError(unsigned long error);
+
+[[noreturn]] void raiseWindowsIoError(unsigned long error, const std::string& path);
+#endif
+
 }  // namespace rtl

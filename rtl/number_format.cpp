@@ -50,6 +50,7 @@ DecimalDigits toDecimalDigits(Extended magnitude)
 constexpr std::uint64_t PowersOfTen[] = {1,      10,      100,      1000,      10000,
                                          100000, 1000000, 10000000, 100000000, 1000000000};
 
+#if defined(__SIZEOF_INT128__)
 bool formatFixedFast(Extended value, int decimals, std::string& text)
 {
     if (decimals < 0 || decimals > 9 || !std::isfinite(value) || value == 0)
@@ -109,6 +110,10 @@ bool formatFixedFast(Extended value, int decimals, std::string& text)
     }
     return true;
 }
+#else
+// No 128-bit integers (32-bit targets): the exact route answers every call.
+bool formatFixedFast(Extended, int, std::string&) { return false; }
+#endif
 
 }  // namespace
 

@@ -21,8 +21,13 @@ void appendUtf8(std::string& out, char32_t code)
     } else if (code < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (code >> 6)));
         out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
+    } else if (code < 0x10000) {
         out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
@@ -72,35 +77,86 @@ std::string cp1252ToUtf8(std::string_view text)
     return out;
 }
 
+namespace {
+
+// The character that starts at text[i], with the count of its bytes, or a
+// count of 0 when the bytes there are not well-formed UTF-8.
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& code)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = sequenceLength(lead);
+    if (length == 0 || i + length > text.size())
+        return 0;
+    code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are malformed.
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+}  // namespace
+
 std::string utf8ToCp1252(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = sequenceLength(lead);
-        bool valid = length > 0 && i + length <= text.size();
         char32_t code = 0;
-        if (valid) {
-            code = length == 1 ? lead : lead & (0x7F >> length);
-            for (std::size_t k = 1; k < length && valid; ++k) {
-                const auto next = static_cast<unsigned char>(text[i + k]);
-                valid = (next & 0xC0) == 0x80;
-                code = (code << 6) | (next & 0x3F);
-            }
-            // Overlong forms, surrogates and values past U+10FFFF are malformed.
-            const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-            valid = valid && code >= smallest[length] && code <= 0x10FFFF &&
-                    !(code >= 0xD800 && code <= 0xDFFF);
-        }
-        if (valid) {
+        if (const std::size_t length = decodeUtf8(text, i, code)) {
             out.push_back(toCp1252(code));
             i += length;
         } else {
             out.push_back('?');
             ++i;
         }
+    }
+    return out;
+}
+
+std::u16string utf8ToUtf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t code = 0;
+        const std::size_t length = decodeUtf8(text, i, code);
+        if (length == 0)
+            code = ReplacementCharacter;
+        i += length == 0 ? 1 : length;
+        if (code >= 0x10000) {
+            out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(code));
+        }
+    }
+    return out;
+}
+
+std::string utf16ToUtf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        const bool high = code >= 0xD800 && code <= 0xDBFF;
+        const bool pairs = high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        if (pairs)
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (code >= 0xD800 && code <= 0xDFFF)
+            code = ReplacementCharacter;
+        appendUtf8(out, code);
     }
     return out;
 }

@@ -19,6 +19,12 @@ std::string cp1252ToUtf8(std::string_view text);
 // sequence, becomes "?".
 std::string utf8ToCp1252(std::string_view text);
 
+// UTF-8 to UTF-16, as the wide Windows API takes paths; a malformed byte
+// becomes U+FFFD. UTF-16 to UTF-8; a surrogate without its partner becomes
+// U+FFFD.
+std::u16string utf8ToUtf16(std::string_view text);
+std::string utf16ToUtf8(std::u16string_view text);
+
 // The first `count` bytes of a UTF-8 text, cut back so that no character is
 // split (stored strings of limited capacity use this).
 std::string utf8Prefix(std::string_view text, std::size_t count);

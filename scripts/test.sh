@@ -2,7 +2,9 @@
 # Installs what is missing, builds everything and runs the whole test suite:
 #   1. the ordinary build in build/ (program, tests, benchmarks built, not run);
 #   2. the same tests built with AddressSanitizer and UBSan in build-asan/;
-#   3. every fuzz target for a bounded number of inputs (scripts/fuzz.sh).
+#   3. every fuzz target for a bounded number of inputs (scripts/fuzz.sh);
+#   4. the Windows builds, their tests under wine64 and the i686 checks.
+# Between 1 and 2 the Debian package is made and checked.
 # Window tests use Qt's offscreen platform, so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,3 +27,32 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tes
 
 echo "== fuzzing"
 scripts/fuzz.sh
+
+echo "== Windows"
+# Both Windows builds (the i686 one with -Werror), the i686 build's
+# disassembly check, the x86-64 suites under wine64, and halomark-ring.exe's
+# point lines compared with the Linux build's. The Wine prefix is made once
+# in the cache folder; console programs need no display.
+scripts/build-windows.sh
+ctest --test-dir build-win32 --output-on-failure -R '^i686_'
+export WINEDEBUG=-all
+export WINEPREFIX="${XDG_CACHE_HOME:-$HOME/.cache}/halomark/wine-x86_64"
+[[ -d "$WINEPREFIX" ]] || WINEDLLOVERRIDES=mscoree,mshtml= /usr/lib/wine/wine64 wineboot --init
+ctest --test-dir build-win64 --output-on-failure
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+while read -r -a ring; do
+    build/halomark-ring "${ring[@]}" --output "$scratch/linux.plt" >/dev/null
+    /usr/lib/wine/wine64 build-win64/halomark-ring.exe "${ring[@]}" --output "Z:$scratch/windows.plt" >/dev/null
+    # The clock's two fields differ from run to run; the rest is byte for byte.
+    if ! cmp -s <(cut -d, -f1-4 "$scratch/linux.plt") <(cut -d, -f1-4 "$scratch/windows.plt"); then
+        echo "halomark-ring.exe writes other points than the Linux build for: ${ring[*]}" >&2
+        exit 1
+    fi
+done <<'RINGS'
+--lat 52.5 --lon 13.25 --radius 1500
+--lat -33.9248 --lon 151.2093 --radius 250000 --radius2 -7 --ellipsoid 4 --fill 3
+--lat 89.99999 --lon -179.99999 --radius 20000000 --ellipsoid 1
+--lat 45 --lon -0.5 --radius 1 --colour 123456789
+RINGS
+echo "halomark-ring.exe writes the same points as the Linux build."

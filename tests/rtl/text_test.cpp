@@ -62,4 +62,41 @@ TEST(Utf8PrefixTest, BytesThatAreNotUtf8AreCutWhereTheyStand)
     EXPECT_EQ(rtl::utf8Prefix("ab\xB0\xB0", 3), "ab\xB0");
 }
 
+struct Utf16Case {
+    const char* name;
+    std::string utf8;
+    std::u16string utf16;
+};
+
+void PrintTo(const Utf16Case& c, std::ostream* os) { *os << c.name; }
+
+class Utf16Test : public testing::TestWithParam<Utf16Case> {};
+
+TEST_P(Utf16Test, ConvertsBothWays)
+{
+    EXPECT_EQ(rtl::utf8ToUtf16(GetParam().utf8), GetParam().utf16);
+    EXPECT_EQ(rtl::utf16ToUtf8(GetParam().utf16), GetParam().utf8);
+}
+
+const Utf16Case Utf16Cases[] = {
+    {"Empty", "", u""},
+    {"Ascii", "C:\\Tracks/ring.plt", u"C:\\Tracks/ring.plt"},
+    {"TwoBytes", "K\xC3\xB8" "benhavn \xC2\xB0", u"K\u00F8benhavn \u00B0"},
+    {"ThreeBytes", "\xE2\x82\xAC\xE5\x9C\xB0", u"\u20AC\u5730"},
+    {"SurrogatePair", "\xF0\x9F\x97\xBA.plt", u"\U0001F5FA.plt"},
+    {"HighestCode", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rtl, Utf16Test, testing::ValuesIn(Utf16Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf16Test, MalformedAndUnpairedBecomeReplacementCharacters)
+{
+    EXPECT_EQ(rtl::utf8ToUtf16("a\xC2"), u"a\uFFFD");              // cut sequence
+    EXPECT_EQ(rtl::utf8ToUtf16("\xC0\xB0"), u"\uFFFD\uFFFD");       // overlong form
+    EXPECT_EQ(rtl::utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // an encoded surrogate
+    EXPECT_EQ(rtl::utf16ToUtf8(std::u16string(1, u'\xD800') + u"x"), "\xEF\xBF\xBDx");  // lone high
+    EXPECT_EQ(rtl::utf16ToUtf8(std::u16string(1, u'\xDC00')), "\xEF\xBF\xBD");         // lone low
+}
+
 }  // namespace

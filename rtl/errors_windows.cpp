@@ -1,0 +1,97 @@
+// errno values and Windows error codes onto the platform's input/output
+// codes, on Windows. errno values come from the C run-time and from the fault
+// injection of file_io.h; the file calls themselves report GetLastError().
+#include "rtl/errors.h"
+
+#include <cerrno>
+#include <windows.h>
+
+#include "rtl/text.h"
+
+namespace rtl {
+
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The directory a path names its file in; "\" and "/" both separate, and a
+// drive's root ("C:\") is a directory of its own.
+std::string parentDirectory(const std::string& path)
+{
+    const auto separator = path.find_last_of("\\/");
+    if (separator == std::string::npos)
+        return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : ".";
+    std::size_t end = separator;
+    while (end > 0 && isSeparator(path[end - 1]))
+        --end;
+    if (end == 0 || (end == 2 && path[1] == ':'))
+        return path.substr(0, separator + 1);
+    return path.substr(0, end);
+}
+
+bool isDirectory(const std::string& path)
+{
+    const std::u16string wide = utf8ToUtf16(path);
+    const DWORD attributes = ::GetFileAttributesW(reinterpret_cast<const wchar_t*>(wide.c_str()));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
+
+int ioCodeFromErrno(int errnoValue, const std::string& path)
+{
+    switch (errnoValue) {
+    case ENOENT:
+        return isDirectory(parentDirectory(path)) ? io_code::FileNotFound
+                                                  : io_code::PathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return io_code::PathNotFound;
+    case EMFILE:
+    case ENFILE:
+        return io_code::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EBUSY:
+    case EEXIST:
+        return io_code::AccessDenied;
+    case ENOSPC:
+    case EFBIG:
+        return io_code::DiskFull;
+    case EIO:
+        return ERROR_WRITE_FAULT;  // 29; errno 5 would read as access denied
+    default:
+        return errnoValue;
+    }
+}
+
+int ioCodeFromWindowsError(unsigned long error)
+{
+    switch (error) {
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_DIRECTORY:
+        return io_code::PathNotFound;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return io_code::AccessDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return io_code::DiskFull;
+    default:
+        return static_cast<int>(error);
+    }
+}
+
+void raiseWindowsIoError(unsigned long error, const std::string& path)
+{
+    throw InOutError(ioCodeFromWindowsError(error), path);
+}
+
+}  // namespace rtl

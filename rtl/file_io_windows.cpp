@@ -1,0 +1,161 @@
+// Files on Windows: paths are UTF-8 inside the program and go to the wide
+// API as UTF-16; files are opened in binary (a handle never translates line
+// ends); the complete file is moved over its target with MoveFileExW. "\"
+// and "/" both separate the parts of a path.
+#include "rtl/file_io.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <random>
+#include <windows.h>
+
+#include "rtl/errors.h"
+#include "rtl/text.h"
+
+namespace rtl {
+
+namespace {
+
+std::wstring widePath(const std::string& path)
+{
+    const std::u16string wide = utf8ToUtf16(path);
+    return std::wstring(wide.begin(), wide.end());
+}
+
+std::size_t afterLastSeparator(const std::string& path)
+{
+    const auto separator = path.find_last_of("\\/");
+    if (separator != std::string::npos)
+        return separator + 1;
+    return path.size() >= 2 && path[1] == ':' ? 2 : 0;  // "C:ring.plt"
+}
+
+HANDLE toHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// Tries names beside the target until one does not exist yet; attributes are
+// those the new file gets (the replaced file's, or none).
+HANDLE createTemporaryBeside(const std::string& target, DWORD attributes, std::string& temporaryPath)
+{
+    static std::atomic<unsigned> sequence{0};
+    std::random_device entropy;
+    const std::size_t nameStart = afterLastSeparator(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned tag =
+            entropy() ^ (sequence++ * 2654435761u) ^ static_cast<unsigned>(::GetCurrentProcessId());
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", tag);
+        temporaryPath = target.substr(0, nameStart) + "." + target.substr(nameStart) + suffix;
+        const HANDLE handle = ::CreateFileW(widePath(temporaryPath).c_str(), GENERIC_WRITE, 0, nullptr,
+                                            CREATE_NEW, attributes, nullptr);
+        if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS)
+            return handle;
+    }
+    ::SetLastError(ERROR_FILE_EXISTS);
+    return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+std::string executableDirectory()
+{
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0)
+            raiseWindowsIoError(::GetLastError(), "");
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            break;
+        }
+        buffer.resize(buffer.size() * 2);  // cut: try again with room to spare
+    }
+    const std::string path = utf16ToUtf8(std::u16string(buffer.begin(), buffer.end()));
+    return path.substr(0, afterLastSeparator(path));
+}
+
+std::size_t readExistingFile(const std::string& path, void* buffer, std::size_t size)
+{
+    // Opening for writing refuses a read-only file on Windows; said here too,
+    // since Wine run by root would open it.
+    const DWORD attributes = ::GetFileAttributesW(widePath(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        raiseWindowsIoError(ERROR_ACCESS_DENIED, path);
+    const HANDLE file = ::CreateFileW(widePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        raiseWindowsIoError(::GetLastError(), path);
+    std::size_t total = 0;
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    while (total < size) {
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size - total, 1u << 30));
+        DWORD got = 0;
+        if (!::ReadFile(file, bytes + total, wanted, &got, nullptr)) {
+            const DWORD error = ::GetLastError();
+            ::CloseHandle(file);
+            raiseWindowsIoError(error, path);
+        }
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (!::CloseHandle(file))
+        raiseWindowsIoError(::GetLastError(), path);
+    return total;
+}
+
+ReplacingFile::ReplacingFile(std::string targetPath) : target_(std::move(targetPath))
+{
+    // As on every platform: a read-only file or a directory at the target
+    // stays as it is and the error says so, before anything is created. The
+    // new file takes the replaced one's attributes (hidden, system, archive).
+    const DWORD existing = ::GetFileAttributesW(widePath(target_).c_str());
+    const bool exists = existing != INVALID_FILE_ATTRIBUTES;
+    if (exists && (existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
+        raiseWindowsIoError(ERROR_ACCESS_DENIED, target_);
+    constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    const DWORD attributes = exists && (existing & kept) != 0 ? existing & kept : FILE_ATTRIBUTE_NORMAL;
+    const HANDLE handle = createTemporaryBeside(target_, attributes, temporary_);
+    if (handle == INVALID_HANDLE_VALUE)
+        raiseWindowsIoError(::GetLastError(), target_);
+    handle_ = reinterpret_cast<std::intptr_t>(handle);
+}
+
+void ReplacingFile::flush()
+{
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(buffer_.size() - done, 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(toHandle(handle_), buffer_.data() + done, wanted, &written, nullptr))
+            raiseWindowsIoError(::GetLastError(), target_);
+        done += written;
+    }
+    buffer_.clear();
+}
+
+void ReplacingFile::closeTemporary()
+{
+    const HANDLE handle = toHandle(handle_);
+    handle_ = -1;
+    if (!::CloseHandle(handle))
+        raiseWindowsIoError(::GetLastError(), target_);
+}
+
+void ReplacingFile::moveOverTarget()
+{
+    if (!::MoveFileExW(widePath(temporary_).c_str(), widePath(target_).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        raiseWindowsIoError(::GetLastError(), target_);
+}
+
+void ReplacingFile::discard() noexcept
+{
+    if (handle_ != -1)
+        ::CloseHandle(toHandle(handle_));
+    handle_ = -1;
+    if (!temporary_.empty())
+        ::DeleteFileW(widePath(temporary_).c_str());
+}
+
+}  // namespace rtl

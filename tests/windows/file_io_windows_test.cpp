@@ -1,0 +1,199 @@
+// Files on Windows: paths with "\" and "/", a drive letter, a name outside
+// ASCII, a read-only file, a directory at the target, a missing directory,
+// and the bytes written exactly (no line-end translation).
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <windows.h>
+
+#include "rtl/errors.h"
+#include "rtl/file_io.h"
+#include "rtl/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WindowsFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        directory = fs::temp_directory_path() / ("halomark-" + std::to_string(::GetCurrentProcessId()));
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+    }
+    void TearDown() override
+    {
+        rtl::fault_injection::clear();
+        for (const auto& entry : fs::recursive_directory_iterator(directory))
+            ::SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        fs::remove_all(directory);
+    }
+
+    // The folder as UTF-8 with "\" separators, as the program's paths come.
+    std::string folder() const { return rtl::utf16ToUtf8(directory.u16string()); }
+
+    static std::string contents(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::size_t entries() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(directory), {}));
+    }
+    static int codeOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const rtl::InOutError& error) {
+            return error.code();
+        }
+        return 0;
+    }
+
+    fs::path directory;
+};
+
+void writeWhole(const std::string& path, std::string_view bytes)
+{
+    rtl::ReplacingFile file(path);
+    file.write(bytes);
+    file.commit();
+}
+
+struct PathCase {
+    const char* name;
+    // The target, from the test folder (UTF-8, "\" written as "\\").
+    const char* relative;
+    // The file's name as the file system then holds it.
+    const char16_t* stored;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class PathFormTest : public WindowsFileTest, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(PathFormTest, WritesReplacesAndReadsBack)
+{
+    const std::string path = folder() + GetParam().relative;
+    writeWhole(path, "old\r\n");
+    writeWhole(path, "line 1\r\nline 2\r\n\x1A\n");
+    EXPECT_EQ(contents(directory / GetParam().stored), "line 1\r\nline 2\r\n\x1A\n");
+    EXPECT_EQ(entries(), 1u);
+    char buffer[64] = {};
+    EXPECT_EQ(rtl::readExistingFile(path, buffer, sizeof buffer), 18u);
+    EXPECT_EQ(std::string(buffer, 18), "line 1\r\nline 2\r\n\x1A\n");
+}
+
+const PathCase PathCases[] = {
+    {"Backslashes", "\\ring.plt", u"ring.plt"},
+    {"ForwardSlash", "/ring.plt", u"ring.plt"},
+    {"DoubledSeparator", "\\\\ring.plt", u"ring.plt"},
+    {"NonAsciiName", "\\K\xC3\xB8" "benhavn \xE2\x82\xAC.plt", u"K\u00F8benhavn \u20AC.plt"},
+    {"OutsideTheBasicPlane", "\\\xF0\x9F\x97\xBA.plt", u"\U0001F5FA.plt"},
+    {"NoExtension", "\\RING", u"RING"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, PathFormTest, testing::ValuesIn(PathCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Wine maps drive Z: onto the Unix root, so the same folder has a second,
+// drive-letter name.
+TEST_F(WindowsFileTest, ADriveLetterPathWorks)
+{
+    const std::string path = folder() + "\\ring.plt";
+    ASSERT_GE(path.size(), 3u);
+    ASSERT_EQ(path[1], ':');
+    writeWhole(path, "on a drive\r\n");
+    EXPECT_EQ(contents(directory / "ring.plt"), "on a drive\r\n");
+}
+
+struct FailureCase {
+    const char* name;
+    const char* relative;  // the target, from the test folder
+    int code;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class CreationFailureTest : public WindowsFileTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CreationFailureTest, RaisesTheCodeAndCreatesNothing)
+{
+    fs::create_directory(directory / "sub");
+    const std::string path = folder() + GetParam().relative;
+    EXPECT_EQ(codeOf([&] { rtl::ReplacingFile file(path); }), GetParam().code);
+    EXPECT_EQ(entries(), 1u);  // only "sub"
+    EXPECT_TRUE(fs::is_empty(directory / "sub"));
+}
+
+const FailureCase CreationFailures[] = {
+    {"MissingDirectoryBackslash", "\\missing\\ring.plt", 3},
+    {"MissingDirectorySlash", "/missing/ring.plt", 3},
+    {"MissingDirectoryTwoDeep", "\\missing\\deeper\\ring.plt", 3},
+    {"DirectoryAtTheTarget", "\\sub", 5},
+    {"InvalidCharacter", "\\sub\\ring?.plt", 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CreationFailureTest, testing::ValuesIn(CreationFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowsFileTest, AReadOnlyFileIsAccessDeniedAndKept)
+{
+    const std::string path = folder() + "\\ring.plt";
+    writeWhole(path, "old");
+    ASSERT_TRUE(::SetFileAttributesW((directory / "ring.plt").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(codeOf([&] { writeWhole(path, "new"); }), 5);
+    // Reading opens for writing too, so a read-only file is refused there as well.
+    char buffer[4];
+    EXPECT_EQ(codeOf([&] { rtl::readExistingFile(path, buffer, sizeof buffer); }), 5);
+    EXPECT_EQ(contents(directory / "ring.plt"), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(WindowsFileTest, ReadingMissingFilesGivesTwoOrThree)
+{
+    char buffer[4];
+    EXPECT_EQ(codeOf([&] { rtl::readExistingFile(folder() + "\\Halomark.Cfg", buffer, 4); }), 2);
+    EXPECT_EQ(codeOf([&] { rtl::readExistingFile(folder() + "\\missing\\Halomark.Cfg", buffer, 4); }), 3);
+}
+
+TEST_F(WindowsFileTest, AHiddenFileStaysHiddenWhenReplaced)
+{
+    const std::string path = folder() + "\\ring.plt";
+    writeWhole(path, "old");
+    ASSERT_TRUE(::SetFileAttributesW((directory / "ring.plt").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    writeWhole(path, "new");
+    EXPECT_EQ(contents(directory / "ring.plt"), "new");
+    EXPECT_NE(::GetFileAttributesW((directory / "ring.plt").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+
+// Failures injected as errno values read as on every platform, and the
+// target stays as it was.
+TEST_F(WindowsFileTest, InjectedFailuresKeepTheTarget)
+{
+    const std::string path = folder() + "\\ring.plt";
+    writeWhole(path, "old");
+    rtl::fault_injection::failNthWrite(1, ENOSPC);
+    EXPECT_EQ(codeOf([&] { writeWhole(path, "new"); }), 101);
+    rtl::fault_injection::failNextCommit(EACCES);
+    EXPECT_EQ(codeOf([&] { writeWhole(path, "new"); }), 5);
+    EXPECT_EQ(contents(directory / "ring.plt"), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST(ExecutableDirectoryTest, EndsInABackslashAndHoldsThisProgram)
+{
+    const std::string folder = rtl::executableDirectory();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '\\');
+    wchar_t self[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const fs::path program(std::wstring(self, length));
+    EXPECT_TRUE(fs::exists(fs::path(rtl::utf8ToUtf16(folder)) / program.filename()));
+}
+
+}  // namespace

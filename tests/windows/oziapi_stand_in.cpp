@@ -1,0 +1,86 @@
+// A stand-in for OziExplorer's API library, for the tests alone: the four
+// functions the binding looks up, each recording its call in a log, and three
+// controls for the test: the results to give, a map event to send to the
+// registered callback with the library's twelve-word layout, and the log.
+// Built without oziCloseApi (HALOMARK_STAND_IN_WITHOUT_CLOSE) it is the
+// library that lacks a function.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using Callback = void(__stdcall*)(const char* const* eventName, std::int32_t value1, std::int32_t value2,
+                                  double latitude, double longitude, const std::int32_t* pointedValue,
+                                  std::uint32_t word9, std::uint32_t word10, std::uint32_t word11,
+                                  std::uint32_t word12);
+
+std::int32_t findResult = 0;
+std::int32_t loadResult = 0;
+Callback registered = nullptr;
+std::string callLog;
+
+// Each call one line; also appended to the file OZIAPI_STAND_IN_LOG names,
+// so that a run shows what the binding did.
+void record(const std::string& line)
+{
+    callLog += line + "\n";
+    if (const char* file = std::getenv("OZIAPI_STAND_IN_LOG"))
+        if (std::FILE* out = std::fopen(file, "ab")) {
+            std::fprintf(out, "%s\n", line.c_str());
+            std::fclose(out);
+        }
+}
+
+}  // namespace
+
+extern "C" {
+
+__declspec(dllexport) std::int32_t __stdcall oziFindOzi()
+{
+    record("oziFindOzi() = " + std::to_string(findResult));
+    return findResult;
+}
+
+__declspec(dllexport) std::int32_t __stdcall oziMapDblClickON(Callback callback)
+{
+    registered = callback;
+    record(std::string("oziMapDblClickON(") + (callback != nullptr ? "callback" : "null") + ")");
+    return 0;
+}
+
+__declspec(dllexport) std::int32_t __stdcall oziLoadTRKfile(std::int32_t trackNumber, const char* const* path)
+{
+    record("oziLoadTRKfile(" + std::to_string(trackNumber) + ", \"" + (path && *path ? *path : "") +
+           "\") = " + std::to_string(loadResult));
+    return loadResult;
+}
+
+#if !defined(HALOMARK_STAND_IN_WITHOUT_CLOSE)
+__declspec(dllexport) std::int32_t __stdcall oziCloseApi()
+{
+    record("oziCloseApi()");
+    return 0;
+}
+#endif
+
+__declspec(dllexport) void __stdcall standInSetResults(std::int32_t find, std::int32_t load)
+{
+    findResult = find;
+    loadResult = load;
+}
+
+// Calls the registered callback as the library does: the event name by the
+// address of a variable holding its address, two integers, the two doubles,
+// the address of a 32-bit value, four words.
+__declspec(dllexport) void __stdcall standInSendEvent(const char* eventName, double latitude, double longitude)
+{
+    static const std::int32_t pointed = 77;
+    if (registered != nullptr)
+        registered(&eventName, 11, 22, latitude, longitude, &pointed, 9, 10, 11, 12);
+}
+
+__declspec(dllexport) const char* __stdcall standInLog() { return callLog.c_str(); }
+
+}  // extern "C"
