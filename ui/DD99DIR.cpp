@@ -12,6 +12,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "ui/error_boundary.h"
+
 QPointer<TfrmDirectoryDlg> frmDirectoryDlg;
 bool DirDlgCancelled = false;
 
@@ -128,11 +130,12 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
     btnAccept = createButton(QStringLiteral("&Accept"), "btnAccept", QRect(374, 342, 75, 25));
     btnCancel = createButton(QStringLiteral("&Cancel"), "btnCancel", QRect(462, 342, 75, 25));
 
-    connect(lstbxDirectory, &QListWidget::itemDoubleClicked, this, &TfrmDirectoryDlg::lstbxDirectoryOpen);
-    connect(cmbxDrive, &QComboBox::activated, this, &TfrmDirectoryDlg::cmbxDriveChoose);
-    connect(cmbxFilter, &QComboBox::currentIndexChanged, this, &TfrmDirectoryDlg::cmbxFilterChange);
-    connect(btnAccept, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnAcceptClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnCancelClick);
+    // Every handler through the error boundary (ui/error_boundary.h).
+    ui::connectHandler(lstbxDirectory, &QListWidget::itemDoubleClicked, this, &TfrmDirectoryDlg::lstbxDirectoryOpen);
+    ui::connectHandler(cmbxDrive, &QComboBox::activated, this, &TfrmDirectoryDlg::cmbxDriveChoose);
+    ui::connectHandler(cmbxFilter, &QComboBox::currentIndexChanged, this, &TfrmDirectoryDlg::cmbxFilterChange);
+    ui::connectCommand(btnAccept, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnAcceptClick);
+    ui::connectCommand(btnCancel, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnCancelClick);
 
     fillDriveBox();
     {

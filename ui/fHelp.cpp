@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <iterator>
 
+#include "ui/error_boundary.h"
+
 QPointer<TfrmHelp> frmHelp;
 
 namespace {
@@ -89,7 +91,7 @@ TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
     Memo1->setPlainText(userGuideText());
 
     btnClose = createButton(QStringLiteral("&Close"), "btnClose", QRect(659, 525, 75, 25));
-    connect(btnClose, &QPushButton::clicked, this, &TfrmHelp::btnCloseClick);
+    ui::connectCommand(btnClose, &QPushButton::clicked, this, &TfrmHelp::btnCloseClick);
 
     Memo1->setFocus();
 }

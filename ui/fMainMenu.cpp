@@ -19,7 +19,8 @@
 #include "rtl/errors.h"
 #include "rtl/text.h"
 #include "ui/DD99DIR.h"
-#include "ui/application.h"
+#include "ui/error_boundary.h"
+#include "ui/error_report.h"
 #include "ui/fHelp.h"
 #include "ui/focus_watch.h"
 #include "ui/mask_edit.h"
@@ -110,14 +111,6 @@ Control* placed(Control* control, const char* name, const QRect& place)
 {
     named(control, name)->setGeometry(place);
     return control;
-}
-
-// A handler as the toolkit calls it: an exception ends the handler and is
-// reported.
-template <typename Handler>
-auto reporting(TfrmMainMenu* window, Handler handler)
-{
-    return [window, handler] { ui::runReportingNow([window, handler] { (window->*handler)(); }); };
 }
 
 }  // namespace
@@ -218,19 +211,23 @@ void TfrmMainMenu::createControls()
 
 void TfrmMainMenu::connectHandlers()
 {
-    connect(RadioGroup1, &ui::RadioGroup::clicked, this, reporting(this, &TfrmMainMenu::RadioGroup1Click));
-    connect(MaskEdit1, &ui::MaskEdit::entered, this, &TfrmMainMenu::MaskEdit1Enter);
-    connect(MaskEdit1, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit1Exit);
-    connect(MaskEdit2, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit2Exit);
-    new ui::FocusWatch(*edtTrackfileDir, nullptr, [this] { edtTrackfileDirExit(); });
-    new ui::FocusWatch(*edtTrackFileName, nullptr, [this] { edtTrackFileNameExit(); });
-    new ui::FocusWatch(*spndtRadius, nullptr, [this] { spndtRadiusExit(); });
-    connect(chkbxAutoLoad, &QCheckBox::toggled, this, reporting(this, &TfrmMainMenu::chkbxAutoLoadClick));
-    connect(btnDirLook, &QPushButton::clicked, this, reporting(this, &TfrmMainMenu::btnDirLookClick));
-    connect(btnExecute, &QPushButton::clicked, this, reporting(this, &TfrmMainMenu::btnExecuteClick));
-    connect(PrinterSetup1, &QAction::triggered, this, reporting(this, &TfrmMainMenu::PrinterSetup1Click));
-    connect(Exit1, &QAction::triggered, this, reporting(this, &TfrmMainMenu::Exit1Click));
-    connect(Help1, &QAction::triggered, this, reporting(this, &TfrmMainMenu::Help1Click));
+    // Every handler through the error boundary (ui/error_boundary.h).
+    ui::connectHandler(RadioGroup1, &ui::RadioGroup::clicked, this, &TfrmMainMenu::RadioGroup1Click);
+    ui::connectEnter(MaskEdit1, &ui::MaskEdit::entered, this, &TfrmMainMenu::MaskEdit1Enter);
+    ui::connectLeave(*MaskEdit1, MaskEdit1, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit1Exit);
+    ui::connectLeave(*MaskEdit2, MaskEdit2, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit2Exit);
+    ui::connectLeave(*spndtRadius, &ui::watchFocus(*spndtRadius), &ui::FocusWatch::left, this,
+                     &TfrmMainMenu::spndtRadiusExit);
+    ui::connectLeave(*edtTrackfileDir, &ui::watchFocus(*edtTrackfileDir), &ui::FocusWatch::left, this,
+                     &TfrmMainMenu::edtTrackfileDirExit);
+    ui::connectLeave(*edtTrackFileName, &ui::watchFocus(*edtTrackFileName), &ui::FocusWatch::left, this,
+                     &TfrmMainMenu::edtTrackFileNameExit);
+    ui::connectHandler(chkbxAutoLoad, &QCheckBox::toggled, this, &TfrmMainMenu::chkbxAutoLoadClick);
+    ui::connectCommand(btnDirLook, &QPushButton::clicked, this, &TfrmMainMenu::btnDirLookClick);
+    ui::connectCommand(btnExecute, &QPushButton::clicked, this, &TfrmMainMenu::btnExecuteClick);
+    ui::connectCommand(PrinterSetup1, &QAction::triggered, this, &TfrmMainMenu::PrinterSetup1Click);
+    ui::connectCommand(Exit1, &QAction::triggered, this, &TfrmMainMenu::Exit1Click);
+    ui::connectCommand(Help1, &QAction::triggered, this, &TfrmMainMenu::Help1Click);
 }
 
 // ------------------------------------------------------------------ start

@@ -24,7 +24,6 @@ class QPrinter;
 class QPushButton;
 
 namespace ui {
-class FocusWatch;
 class MaskEdit;
 class MessageBoxes;
 class RadioGroup;

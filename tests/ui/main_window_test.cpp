@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPageSetupDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -864,6 +866,147 @@ TEST_F(MainWindowTest, ADirectoryThatDoesNotExistIsReportedAndNothingLoaded)
     EXPECT_EQ(boxes.shown[0].request.title, ui_test::reportTitle());
     EXPECT_EQ(boxes.shown[0].request.icon, ui::MessageIcon::Error);
     EXPECT_TRUE(ozi->loadCalls().empty());
+}
+
+// ------------------------------------ what the command acts on, when a field
+// with the focus is still to be left: a click moves the focus out of it, an
+// accelerator commits it in place; either way a leave handler that raises
+// holds the command back.
+
+enum class Trigger { Click, Accelerator };
+
+struct PendingFieldCase {
+    std::string name;
+    Trigger trigger;
+    // Leaves the focus in the field, with the text typed.
+    std::function<void(class PendingFieldTest&)> edit;
+    QString field;          // the field that had the focus
+    bool heldBack;          // the command does not run, the field keeps the focus
+    double latitude;        // of the ring when it is written (degrees)
+    bool toOtherDirectory;  // the ring goes to the directory typed last
+};
+void PrintTo(const PendingFieldCase& c, std::ostream* out) { *out << c.name; }
+
+class PendingFieldTest : public MainWindowTest, public ::testing::WithParamInterface<PendingFieldCase> {
+public:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(QDir(directory.path()).mkdir("other"));
+        otherDirectory = directory.filePath("other");
+    }
+
+    void runCreate(Trigger trigger)
+    {
+        if (trigger == Trigger::Click) {
+            QTest::mouseClick(w().btnExecute, Qt::LeftButton);
+        } else {
+            // The button's accelerator clicks it after a short animation.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); }));
+        }
+        ui_test::processEvents();
+    }
+
+    QString otherDirectory;
+};
+
+TEST_P(PendingFieldTest, TheCommandActsOnWhatTheFieldsShow)
+{
+    const PendingFieldCase& c = GetParam();
+    open();
+    fillIn("1500", directory.path(), "ring.plt");  // centre 33.9248 S 18.4241 E
+    pressTab();
+    ui_test::processEvents();
+    ASSERT_TRUE(boxes.shown.empty());
+    const TGeoPosition centre = w().Centre;
+    c.edit(*this);
+    ASSERT_EQ(ui_test::focusName(), c.field);
+
+    runCreate(c.trigger);
+
+    const QString written = (c.toOtherDirectory ? otherDirectory : directory.path()) + "/ring.plt";
+    if (c.heldBack) {
+        ASSERT_EQ(boxes.shown.size(), 1u) << boxes.texts().join('|').toStdString();
+        EXPECT_TRUE(boxes.shown[0].request.text.endsWith("is not a valid floating point value."))
+            << boxes.shown[0].request.text.toStdString();
+        EXPECT_EQ(boxes.shown[0].request.title, ui_test::reportTitle());
+        EXPECT_EQ(ui_test::focusName(), c.field);
+        EXPECT_EQ(w().Centre.Latitude, centre.Latitude) << "the centre keeps its value";
+        EXPECT_EQ(w().Centre.Longitude, centre.Longitude);
+        EXPECT_FALSE(QFile::exists(directory.filePath("ring.plt")));
+        EXPECT_FALSE(QFile::exists(otherDirectory + "/ring.plt"));
+        return;
+    }
+    ASSERT_EQ(boxes.texts(), QStringList{"Your 1500m range ring has been saved as \"" + written + "\""});
+    const std::vector<std::string> lines = crlfLines(readFile(written.toStdString()));
+    ASSERT_EQ(lines.size(), 367u);
+    EXPECT_EQ(lines[6].substr(0, 23), northPointText(c.latitude, 18.4241, 1500));
+}
+
+// The typing of each row, the focus staying in the field.
+void badLatitude(PendingFieldTest& t) { t.typeCoordinate(t.w().MaskEdit1, "3351250X"); }
+void badLongitude(PendingFieldTest& t) { t.typeCoordinate(t.w().MaskEdit2, "01842410X"); }
+void newLatitude(PendingFieldTest& t) { t.typeCoordinate(t.w().MaskEdit1, "1000000N"); }
+void newDirectory(PendingFieldTest& t) { t.typeInto(t.w().edtTrackfileDir, t.otherDirectory); }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, PendingFieldTest,
+    ::testing::Values(
+        PendingFieldCase{"BadLatitudeClick", Trigger::Click, badLatitude, "MaskEdit1", true, 0, false},
+        PendingFieldCase{"BadLatitudeAccelerator", Trigger::Accelerator, badLatitude, "MaskEdit1", true, 0, false},
+        PendingFieldCase{"BadLongitudeClick", Trigger::Click, badLongitude, "MaskEdit2", true, 0, false},
+        PendingFieldCase{"BadLongitudeAccelerator", Trigger::Accelerator, badLongitude, "MaskEdit2", true, 0,
+                         false},
+        PendingFieldCase{"UnfinishedLatitudeClick", Trigger::Click, newLatitude, "MaskEdit1", false, 10, false},
+        PendingFieldCase{"UnfinishedLatitudeAccelerator", Trigger::Accelerator, newLatitude, "MaskEdit1", false, 10,
+                         false},
+        PendingFieldCase{"UnfinishedDirectoryClick", Trigger::Click, newDirectory, "edtTrackfileDir", false,
+                         -33.9248, true},
+        PendingFieldCase{"UnfinishedDirectoryAccelerator", Trigger::Accelerator, newDirectory, "edtTrackfileDir",
+                         false, -33.9248, true}),
+    ui_test::rowName<PendingFieldCase>);
+
+TEST_F(MainWindowTest, AHeldBackClickRunsNothingLater)
+{
+    open();
+    fillIn("1500", directory.path(), "ring.plt");
+    typeCoordinate(w().MaskEdit1, "3351250X");
+    QSignalSpy clicked(w().btnExecute, &QPushButton::clicked);
+    QTest::mouseClick(w().btnExecute, Qt::LeftButton);
+    ui_test::processEvents();
+    EXPECT_EQ(clicked.count(), 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].focus, "MaskEdit1") << "the box is shown with the focus back in the field";
+
+    // Mended, the field is left by the next click, which then runs Create.
+    boxes.shown.clear();
+    typeCoordinate(w().MaskEdit1, "3392480S");
+    clickCreate();
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_TRUE(QFile::exists(directory.filePath("ring.plt")));
+}
+
+TEST_F(MainWindowTest, AMenuAcceleratorCommitsTheFieldFirst)
+{
+    open();
+    fillIn("1500", directory.path(), "ring.plt");
+    typeCoordinate(w().MaskEdit1, "3351250X");
+    bool helpShown = false;
+    QTimer closeHelp;  // closes the help window should it open
+    QObject::connect(&closeHelp, &QTimer::timeout, [&helpShown] {
+        if (auto* help = qobject_cast<TfrmHelp*>(QApplication::activeModalWidget())) {
+            helpShown = true;
+            help->close();
+        }
+    });
+    closeHelp.start(0);
+    QTest::keyClick(w().MaskEdit1, Qt::Key_H, Qt::AltModifier);
+    ui_test::processEvents();
+    EXPECT_FALSE(helpShown);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.endsWith("is not a valid floating point value."));
+    EXPECT_EQ(ui_test::focusName(), "MaskEdit1");
 }
 
 struct LoadCase {
