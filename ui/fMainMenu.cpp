@@ -18,6 +18,7 @@
 #include "ozi/DS04API.h"
 #include "rtl/errors.h"
 #include "rtl/text.h"
+#include "settings/settings_text.h"
 #include "ui/DD99DIR.h"
 #include "ui/error_boundary.h"
 #include "ui/error_report.h"
@@ -247,8 +248,8 @@ void TfrmMainMenu::FormCreate()
     if (loaded) {
         RadioGroup1->setItemIndex(Config.LatLonFormat);  // a change runs RadioGroup1Click
         spndtRadius->setValue(Config.RingRadius);
-        edtTrackfileDir->setText(ui::fromUtf8(readShortString(Config.TrackfileDir)));
-        edtTrackFileName->setText(ui::fromUtf8(readShortString(Config.TrackFileName)));
+        edtTrackfileDir->setText(ui::fromUtf8(settings::readText(Config.TrackfileDir)));
+        edtTrackFileName->setText(ui::fromUtf8(settings::readText(Config.TrackFileName)));
         chkbxAutoLoad->setChecked(Config.AutoLoad != 0);  // ticking runs chkbxAutoLoadClick
     }
 
@@ -276,8 +277,8 @@ void TfrmMainMenu::FormClose()
 {
     Config.LatLonFormat = RadioGroup1->itemIndex();
     Config.RingRadius = spndtRadius->value();
-    storeShortString(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
-    storeShortString(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
+    settings::storeText(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
+    settings::storeText(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
     Config.AutoLoad = chkbxAutoLoad->isChecked() ? 1 : 0;
     // A settings file that cannot be written is reported; the window closes
     // all the same, and the link with it.
@@ -338,12 +339,12 @@ void TfrmMainMenu::MaskEdit2Exit()
 
 void TfrmMainMenu::edtTrackfileDirExit()
 {
-    storeShortString(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
+    settings::storeText(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
 }
 
 void TfrmMainMenu::edtTrackFileNameExit()
 {
-    storeShortString(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
+    settings::storeText(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
 }
 
 void TfrmMainMenu::spndtRadiusExit()
@@ -362,7 +363,7 @@ void TfrmMainMenu::btnDirLookClick()
     if (!ShowDirectoryDialog(TrackFileFilter, directory))
         return;
     edtTrackfileDir->setText(directory);
-    storeShortString(Config.TrackfileDir, ui::toUtf8(directory));
+    settings::storeText(Config.TrackfileDir, ui::toUtf8(directory));
 }
 
 // ---------------------------------------------------------------- Create
@@ -375,13 +376,13 @@ void TfrmMainMenu::btnExecuteClick()
         spndtRadius->setFocus();
         return;
     }
-    const std::string directory = readShortString(Config.TrackfileDir);
+    const std::string directory = settings::readText(Config.TrackfileDir);
     if (directory.empty()) {
         messageBoxes_.show(ui::errorBox(text(NoDirectoryText)));
         edtTrackfileDir->setFocus();
         return;
     }
-    const std::string fileName = readShortString(Config.TrackFileName);
+    const std::string fileName = settings::readText(Config.TrackFileName);
     if (fileName.empty()) {
         messageBoxes_.show(ui::errorBox(text(NoFileNameText)));
         edtTrackFileName->setFocus();

@@ -1107,11 +1107,75 @@ TEST_F(MainWindowTest, ClosingWritesTheValuesShownAndClosesTheLink)
     EXPECT_EQ(written.exeDir, settingsDirectory());
     EXPECT_EQ(written.format, 2);
     EXPECT_EQ(written.radius, 750);
-    EXPECT_EQ(written.directory, "/data/Ringe f\xC3\xBCr Kapstadt");
+    EXPECT_EQ(written.directory, "/data/Ringe f\xFCr Kapstadt") << "in Windows-1252";
     EXPECT_EQ(written.fileName, "table-bay.plt");
     EXPECT_EQ(written.autoLoad, 1);
     EXPECT_EQ(ozi->calls().back(), "oziCloseApi");
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// --------------------------------------------- the texts of the settings file
+
+TEST_F(MainWindowTest, AFileOfTheWindowsProgramShowsItsLettersAndKeepsEveryByte)
+{
+    StoredSettings stored;
+    stored.exeDir = settingsDirectory();
+    stored.directory = "C:\\Karten\\Caf\xE9";  // Windows-1252
+    stored.fileName = "R\xE9seau \x80.plt";
+    const std::string bytes = settingsBytes(stored);
+    open(stored);
+    EXPECT_EQ(w().edtTrackfileDir->text(), QString::fromUtf8("C:\\Karten\\Caf\u00E9"));
+    EXPECT_EQ(w().edtTrackFileName->text(), QString::fromUtf8("R\u00E9seau \u20AC.plt"));
+    pressTab();  // through the fields, changing nothing
+    pressTab();
+    w().close();
+    EXPECT_EQ(readFile(settingsPath()), bytes);
+}
+
+TEST_F(MainWindowTest, ANameWindows1252CannotHoldIsWrittenInUtf8AndReadBack)
+{
+    const QString name = QString::fromUtf8("\u041A\u043E\u043B\u044C\u0446\u043E.plt");
+    open();
+    // Typed as an input method puts in what the keyboard cannot.
+    typeInto(w().edtTrackFileName, "");
+    w().edtTrackFileName->insert(name);
+    typeInto(w().edtTrackfileDir, "");
+    w().edtTrackfileDir->insert(QString::fromUtf8("/d/caf\u00E9"));
+    pressTab();
+    w().close();
+    const StoredSettings written = parseSettings(readFile(settingsPath()));
+    EXPECT_EQ(written.fileName, name.toStdString());
+    EXPECT_EQ(written.directory, "/d/caf\xE9");
+
+    window.reset();
+    create();
+    EXPECT_EQ(w().edtTrackFileName->text(), name);
+    EXPECT_EQ(w().edtTrackfileDir->text(), QString::fromUtf8("/d/caf\u00E9"));
+}
+
+TEST_F(MainWindowTest, ATextIsShownUpToItsFirstNulAndCreateUsesWhatIsShown)
+{
+    // A damaged length byte of 200: the directory, then NULs to the end of
+    // the field.
+    StoredSettings stored;
+    stored.fileName = "ring.plt";
+    stored.radius = 1500;
+    std::string bytes = settingsBytes(stored);
+    const std::string path = directory.path().toStdString();
+    ASSERT_LT(path.size(), 128u);
+    bytes.replace(129, 129, std::string(129, '\0'));
+    bytes[129] = static_cast<char>(200);
+    bytes.replace(130, path.size(), path);
+    storeSettingsFile(bytes);
+    create();
+    ASSERT_TRUE(ui_test::showActive(w()));
+    boxes.shown.clear();
+    EXPECT_EQ(w().edtTrackfileDir->text(), directory.path());
+
+    w().Centre = {-33.9248L, 18.4241L};
+    clickCreate();
+    EXPECT_EQ(boxes.texts(), QStringList{"Your 1500m range ring has been saved as \"" + directory.path() + "/ring.plt\""});
+    EXPECT_TRUE(QFile::exists(directory.filePath("ring.plt")));
 }
 
 TEST_F(MainWindowTest, TheFirstCloseCreatesTheFile)
