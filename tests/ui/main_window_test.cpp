@@ -797,6 +797,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"ZeroCentreAnsweredNo", "500", true, true, true, {ZeroCentre}, ""}),
     ui_test::rowName<CheckCase>);
 
+// A field given the focus by the program or the keyboard selects its text,
+// so that typing replaces it; a mouse click places the caret instead.
+struct EntryCase {
+    std::string name;
+    std::function<void(MainWindowTest&)> enter;  // the radius holds "0" before
+    QString typed;
+    QString text;  // the radius field's afterwards
+};
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+
+class FieldEntryTest : public MainWindowTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(FieldEntryTest, SelectsTheWholeTextUnlessClicked)
+{
+    open();
+    fillIn("0", directory.path(), "ring.plt");
+    GetParam().enter(*this);
+    ASSERT_EQ(ui_test::focusName(), "spndtRadius");
+    QTest::keyClicks(QApplication::focusWidget(), GetParam().typed);
+    EXPECT_EQ(w().spndtRadius->text(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, FieldEntryTest,
+    ::testing::Values(EntryCase{"AfterTheRadiusWasRefused",
+                                [](MainWindowTest& t) {
+                                    t.clickCreate();
+                                    EXPECT_EQ(t.boxes.texts(), QStringList{ZeroRadius});
+                                },
+                                "1234", "1234"},
+                      EntryCase{"ByTab",
+                                [](MainWindowTest& t) {
+                                    t.w().MaskEdit2->setFocus();
+                                    t.pressTab();
+                                },
+                                "1234", "1234"},
+                      EntryCase{"ByBacktab",
+                                [](MainWindowTest& t) {
+                                    t.w().edtTrackfileDir->setFocus();
+                                    t.pressBacktab();
+                                },
+                                "77", "77"},
+                      EntryCase{"ByAClickAfterTheText",
+                                [](MainWindowTest& t) {
+                                    QTest::mouseClick(t.w().spndtRadius, Qt::LeftButton, {},
+                                                      QPoint(t.w().spndtRadius->width() / 2, 8));
+                                },
+                                "12", "012"}),
+    ui_test::rowName<EntryCase>);
+
 TEST_F(MainWindowTest, TheZeroCentreAskedWithYesAndNo)
 {
     open();
