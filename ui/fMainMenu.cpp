@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +52,8 @@ constexpr std::string_view FileMenuCaption = "&File";
 constexpr std::string_view PrinterSetupCaption = "Printer &Setup";
 constexpr std::string_view ExitCaption = "E&xit";
 constexpr std::string_view HelpCaption = "&Help";
+constexpr std::string_view PrinterSetupTitle = "Print Setup";
+constexpr std::string_view PrinterSetupAccept = "OK";
 
 // The window at left 148, top 92, 436 by 338; the controls' places (left,
 // top, width, height) in the client area below the menu bar.
@@ -412,11 +415,20 @@ void TfrmMainMenu::btnExecuteClick()
 
 void TfrmMainMenu::PrinterSetup1Click()
 {
-    // Nothing in the program prints: the choice is only kept in the dialog.
+    // The print dialog in its set-up role: the printer and its properties
+    // are chosen, nothing is printed (nothing in the program prints), and
+    // the choice is kept in the dialog's printer for the run.
     if (PrinterSetupDialog1 == nullptr) {
         printer_ = std::make_unique<QPrinter>();
-        PrinterSetupDialog1 = new QPageSetupDialog(printer_.get(), this);
+        PrinterSetupDialog1 = new QPrintDialog(printer_.get(), this);
         PrinterSetupDialog1->setObjectName(QStringLiteral("PrinterSetupDialog1"));
+        PrinterSetupDialog1->setWindowTitle(text(PrinterSetupTitle));
+        // No page range, selection or current page: those belong to printing.
+        // Printing to a file stays, so that the choice is never empty.
+        PrinterSetupDialog1->setOptions(QAbstractPrintDialog::PrintToFile);
+        if (auto* buttons = PrinterSetupDialog1->findChild<QDialogButtonBox*>())
+            if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+                accept->setText(text(PrinterSetupAccept));
     }
     PrinterSetupDialog1->exec();
 }

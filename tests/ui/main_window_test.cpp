@@ -16,7 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
+#include <QComboBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -1281,16 +1282,44 @@ TEST_F(MainWindowTest, TheRadiusIsStoredWhenItsFieldIsLeft)
 
 // --------------------------------------------------------------- menus
 
-TEST_F(MainWindowTest, PrinterSetupShowsThePrinterSetUpDialog)
+// Collects the toolkit's warnings while it lives.
+class WarningsCollected {
+public:
+    WarningsCollected() { previous_ = qInstallMessageHandler(&collect); }
+    ~WarningsCollected() { qInstallMessageHandler(previous_); }
+    static inline QStringList warnings;
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        // The offscreen platform's notice for every window it shows is its
+        // own, not the program's.
+        if (type != QtDebugMsg && type != QtInfoMsg && message != OffscreenNotice)
+            warnings.append(message);
+    }
+    static inline const QString OffscreenNotice = QStringLiteral("This plugin does not support propagateSizeHints()");
+    QtMessageHandler previous_;
+};
+
+TEST_F(MainWindowTest, PrinterSetupOffersTheChoiceOfPrinterWithoutAWarning)
 {
     open();
-    bool shown = false;
-    onceOpen<QDialog>([&shown](QDialog& dialog) {
-        shown = qobject_cast<QPageSetupDialog*>(&dialog) != nullptr;
+    WarningsCollected::warnings.clear();
+    const WarningsCollected collecting;
+    QString title;
+    QStringList printers;
+    onceOpen<QDialog>([&](QDialog& dialog) {
+        ASSERT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr);
+        title = dialog.windowTitle();
+        if (auto* choice = dialog.findChild<QComboBox*>("printers"))
+            for (int i = 0; i < choice->count(); ++i)
+                printers.append(choice->itemText(i));
         dialog.reject();
     });
     w().PrinterSetup1->trigger();
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(title, "Print Setup");
+    EXPECT_FALSE(printers.isEmpty()) << "a box to choose the printer in";
+    EXPECT_EQ(WarningsCollected::warnings.join('|'), "");
     EXPECT_EQ(w().PrinterSetupDialog1->objectName(), "PrinterSetupDialog1");
     EXPECT_TRUE(w().isVisible());
 }
