@@ -15,7 +15,17 @@ QPointer<TfrmHelp> frmHelp;
 
 namespace {
 
+// ------------------------------------------------------------------ design
 constexpr char WindowCaption[] = "Halomark Help";
+constexpr char CloseCaption[] = "&Close";
+
+// The window is 780 by 580: the client area of that size with the dialog
+// frame of the directory chooser (4 pixels each side, 23 for the title bar);
+// the parts' places (left, top, width, height) in it. Centred when shown.
+constexpr QSize ClientSize(772, 553);
+constexpr QRect Memo1Place(1, 5, 767, 512);
+constexpr QRect ClosePlace(659, 525, 75, 25);
+constexpr int GuideFontPoints = 10;
 
 // The user guide, line by line; the blanks at the ends of lines belong to it.
 constexpr const char* UserGuide[] = {
@@ -74,14 +84,12 @@ QString userGuideText()
 TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
 {
     setWindowTitle(QLatin1StringView(WindowCaption));
-    // The client area of a 780 by 580 window with the dialog frame of the
-    // directory chooser (4 pixels each side, 23 for the title bar).
-    setFixedSize(772, 553);
+    setFixedSize(ClientSize);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(1, 5, 767, 512);
-    Memo1->setFont(sansSerifFont(10));
+    Memo1->setGeometry(Memo1Place);
+    Memo1->setFont(sansSerifFont(GuideFontPoints));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette colours = Memo1->palette();
@@ -92,7 +100,7 @@ TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
     Memo1->setPalette(colours);
     Memo1->setPlainText(userGuideText());
 
-    btnClose = createButton(QStringLiteral("&Close"), "btnClose", QRect(659, 525, 75, 25));
+    btnClose = createButton(QLatin1StringView(CloseCaption), "btnClose", ClosePlace);
     ui::connectCommand(btnClose, &QPushButton::clicked, this, &TfrmHelp::btnCloseClick);
 
     Memo1->setFocus();
