@@ -12,12 +12,28 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "ui/error_boundary.h"
+
 QPointer<TfrmDirectoryDlg> frmDirectoryDlg;
 bool DirDlgCancelled = false;
 
 namespace {
 
+// ------------------------------------------------------------------ design
 constexpr char DialogCaption[] = "Directory Dialogue";
+constexpr char AcceptCaption[] = "&Accept";
+constexpr char CancelCaption[] = "&Cancel";
+
+// The dialog at left 190, top 107 with a client area of 542 by 373 (an outer
+// size of 550 by 400); the parts' places (left, top, width, height) in it.
+constexpr QPoint DialogPlace(190, 107);
+constexpr QSize ClientSize(542, 373);
+constexpr QRect DirectoryListPlace(8, 8, 265, 297);
+constexpr QRect DriveBoxPlace(8, 313, 265, 19);
+constexpr QRect FileListPlace(280, 8, 257, 297);
+constexpr QRect FilterBoxPlace(280, 312, 257, 21);
+constexpr QRect AcceptPlace(374, 342, 75, 25);
+constexpr QRect CancelPlace(462, 342, 75, 25);
 
 // The filters as one text: shown name and mask, alternately, separated by "|".
 constexpr char FilterText[] =
@@ -36,12 +52,12 @@ constexpr int IndentStep = 12;                // pixels per nesting level
 // platform's directory list draws its folder tree.
 class ListRowDelegate : public QStyledItemDelegate {
 public:
-    ListRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight(rowHeight) {}
+    ListRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(rowHeight);
+        size.setHeight(rowHeight_);
         size.rwidth() += indent(index);
         return size;
     }
@@ -56,7 +72,7 @@ public:
 private:
     static int indent(const QModelIndex& index) { return index.data(LevelRole).toInt() * IndentStep; }
 
-    int rowHeight;
+    int rowHeight_;
 };
 
 QString cleanAbsolute(const QString& path)
@@ -93,16 +109,16 @@ QList<QStorageInfo> browsableVolumes()
 }  // namespace
 
 TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
-    : ModalForm(owner), currentDir(cleanAbsolute(QDir::currentPath())), fileMask(QLatin1StringView(AllFilesMask))
+    : ModalForm(owner), currentDir_(cleanAbsolute(QDir::currentPath())), fileMask_(QLatin1StringView(AllFilesMask))
 {
     setWindowTitle(QLatin1StringView(DialogCaption));
-    setFixedSize(542, 373);
-    move(190, 107);
+    setFixedSize(ClientSize);
+    move(DialogPlace);
 
     // Created in tab order, which is also the focus chain.
     lstbxDirectory = new QListWidget(this);
     lstbxDirectory->setObjectName(QStringLiteral("lstbxDirectory"));
-    lstbxDirectory->setGeometry(8, 8, 265, 297);
+    lstbxDirectory->setGeometry(DirectoryListPlace);
     lstbxDirectory->setItemDelegate(new ListRowDelegate(DirectoryRowHeight, lstbxDirectory));
     lstbxDirectory->setIconSize(QSize(16, 16));
     lstbxDirectory->setUniformItemSizes(true);
@@ -110,36 +126,37 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
 
     cmbxDrive = new QComboBox(this);
     cmbxDrive->setObjectName(QStringLiteral("cmbxDrive"));
-    cmbxDrive->setGeometry(8, 313, 265, 19);
+    cmbxDrive->setGeometry(DriveBoxPlace);
 
     lstbxFile = new QListWidget(this);
     lstbxFile->setObjectName(QStringLiteral("lstbxFile"));
-    lstbxFile->setGeometry(280, 8, 257, 297);
+    lstbxFile->setGeometry(FileListPlace);
     lstbxFile->setItemDelegate(new ListRowDelegate(FileRowHeight, lstbxFile));
     lstbxFile->setUniformItemSizes(true);
 
     cmbxFilter = new QComboBox(this);
     cmbxFilter->setObjectName(QStringLiteral("cmbxFilter"));
-    cmbxFilter->setGeometry(280, 312, 257, 21);
+    cmbxFilter->setGeometry(FilterBoxPlace);
     const QStringList filterParts = QString::fromLatin1(FilterText).split(QLatin1Char('|'));
     for (qsizetype part = 0; part + 1 < filterParts.size(); part += 2)
         cmbxFilter->addItem(filterParts[part], filterParts[part + 1]);
 
-    btnAccept = createButton(QStringLiteral("&Accept"), "btnAccept", QRect(374, 342, 75, 25));
-    btnCancel = createButton(QStringLiteral("&Cancel"), "btnCancel", QRect(462, 342, 75, 25));
+    btnAccept = createButton(QLatin1StringView(AcceptCaption), "btnAccept", AcceptPlace);
+    btnCancel = createButton(QLatin1StringView(CancelCaption), "btnCancel", CancelPlace);
 
-    connect(lstbxDirectory, &QListWidget::itemDoubleClicked, this, &TfrmDirectoryDlg::lstbxDirectoryOpen);
-    connect(cmbxDrive, &QComboBox::activated, this, &TfrmDirectoryDlg::cmbxDriveChoose);
-    connect(cmbxFilter, &QComboBox::currentIndexChanged, this, &TfrmDirectoryDlg::cmbxFilterChange);
-    connect(btnAccept, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnAcceptClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnCancelClick);
+    // Every handler through the error boundary (ui/error_boundary.h).
+    ui::connectHandler(lstbxDirectory, &QListWidget::itemDoubleClicked, this, &TfrmDirectoryDlg::lstbxDirectoryOpen);
+    ui::connectHandler(cmbxDrive, &QComboBox::activated, this, &TfrmDirectoryDlg::cmbxDriveChoose);
+    ui::connectHandler(cmbxFilter, &QComboBox::currentIndexChanged, this, &TfrmDirectoryDlg::cmbxFilterChange);
+    ui::connectCommand(btnAccept, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnAcceptClick);
+    ui::connectCommand(btnCancel, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnCancelClick);
 
     fillDriveBox();
     {
         const QSignalBlocker quiet(cmbxFilter);
         cmbxFilter->setCurrentIndex(0);
     }
-    openDirectory(currentDir);
+    openDirectory(currentDir_);
     lstbxDirectory->setFocus();
 }
 
@@ -203,7 +220,7 @@ void TfrmDirectoryDlg::cmbxDriveChoose(int index)
 
 void TfrmDirectoryDlg::cmbxFilterChange(int index)
 {
-    fileMask = index >= 0 ? cmbxFilter->itemData(index).toString() : QString::fromLatin1(AllFilesMask);
+    fileMask_ = index >= 0 ? cmbxFilter->itemData(index).toString() : QString::fromLatin1(AllFilesMask);
     fillFileList();
 }
 
@@ -224,7 +241,7 @@ void TfrmDirectoryDlg::openDirectory(const QString& path)
     // A folder that has gone since it was listed is not opened; the lists are
     // read again instead, so it disappears from them.
     if (QFileInfo(path).isDir())
-        currentDir = path;
+        currentDir_ = path;
     fillDirectoryList();
     followDrive();
     fillFileList();
@@ -235,7 +252,7 @@ void TfrmDirectoryDlg::fillDirectoryList()
     // The path from the root down to the current folder, then its subfolders
     // one level deeper.
     QStringList chain;
-    for (QString path = currentDir;;) {
+    for (QString path = currentDir_;;) {
         chain.prepend(path);
         const QString parent = QFileInfo(path).path();
         if (QDir(path).isRoot() || parent == path)
@@ -259,7 +276,7 @@ void TfrmDirectoryDlg::fillDirectoryList()
                             path, level);
     }
     const QFileInfoList subfolders =
-        QDir(currentDir).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        QDir(currentDir_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& folder : subfolders)
         addFolder(closedIcon, folder.fileName(), cleanAbsolute(folder.absoluteFilePath()), chain.size());
 
@@ -285,7 +302,7 @@ void TfrmDirectoryDlg::followDrive()
     qsizetype bestLength = -1;
     for (int index = 0; index < cmbxDrive->count(); ++index) {
         const QString root = cmbxDrive->itemData(index).toString();
-        if (liesUnder(currentDir, root) && root.size() > bestLength) {
+        if (liesUnder(currentDir_, root) && root.size() > bestLength) {
             best = index;
             bestLength = root.size();
         }
@@ -297,11 +314,11 @@ void TfrmDirectoryDlg::fillFileList()
 {
     // Masks match regardless of case, and "name.*" also matches a name
     // without an extension, so "*.*" lists every file.
-    QStringList masks{fileMask};
-    if (fileMask.endsWith(QLatin1StringView(".*")))
-        masks.append(fileMask.chopped(2));
+    QStringList masks{fileMask_};
+    if (fileMask_.endsWith(QLatin1StringView(".*")))
+        masks.append(fileMask_.chopped(2));
     lstbxFile->clear();
-    lstbxFile->addItems(QDir(currentDir).entryList(masks, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    lstbxFile->addItems(QDir(currentDir_).entryList(masks, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void CreateDirectoryDialog()

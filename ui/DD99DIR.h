@@ -22,7 +22,7 @@ public:
 
     // The directory list's current directory: an absolute, clean path
     // ("/" for the root, no trailing separator otherwise).
-    QString directory() const { return currentDir; }
+    QString directory() const { return currentDir_; }
 
     // Moves the directory list to `path` when it names an existing directory
     // (a relative name counts from the process's current directory); the
@@ -58,8 +58,8 @@ private:
     QPushButton* btnAccept;
     QPushButton* btnCancel;
 
-    QString currentDir;  // absolute and clean
-    QString fileMask;    // wildcard of the chosen filter
+    QString currentDir_;  // absolute and clean
+    QString fileMask_;    // wildcard of the chosen filter
 };
 
 // The current dialog, or none; cleared when the dialog is destroyed, so the

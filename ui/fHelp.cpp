@@ -1,17 +1,31 @@
 #include "ui/fHelp.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <iterator>
 
+#include "ui/error_boundary.h"
+
 QPointer<TfrmHelp> frmHelp;
 
 namespace {
 
+// ------------------------------------------------------------------ design
 constexpr char WindowCaption[] = "Halomark Help";
+constexpr char CloseCaption[] = "&Close";
+
+// The window is 780 by 580: the client area of that size with the dialog
+// frame of the directory chooser (4 pixels each side, 23 for the title bar);
+// the parts' places (left, top, width, height) in it. Centred when shown.
+constexpr QSize ClientSize(772, 553);
+constexpr QRect Memo1Place(1, 5, 767, 512);
+constexpr QRect ClosePlace(659, 525, 75, 25);
+constexpr int GuideFontPoints = 10;
 
 // The user guide, line by line; the blanks at the ends of lines belong to it.
 constexpr const char* UserGuide[] = {
@@ -70,14 +84,12 @@ QString userGuideText()
 TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
 {
     setWindowTitle(QLatin1StringView(WindowCaption));
-    // The client area of a 780 by 580 window with the dialog frame of the
-    // directory chooser (4 pixels each side, 23 for the title bar).
-    setFixedSize(772, 553);
+    setFixedSize(ClientSize);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(1, 5, 767, 512);
-    Memo1->setFont(sansSerifFont(10));
+    Memo1->setGeometry(Memo1Place);
+    Memo1->setFont(sansSerifFont(GuideFontPoints));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette colours = Memo1->palette();
@@ -88,20 +100,65 @@ TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
     Memo1->setPalette(colours);
     Memo1->setPlainText(userGuideText());
 
-    btnClose = createButton(QStringLiteral("&Close"), "btnClose", QRect(659, 525, 75, 25));
-    connect(btnClose, &QPushButton::clicked, this, &TfrmHelp::btnCloseClick);
+    btnClose = createButton(QLatin1StringView(CloseCaption), "btnClose", ClosePlace);
+    ui::connectCommand(btnClose, &QPushButton::clicked, this, &TfrmHelp::btnCloseClick);
 
     Memo1->setFocus();
 }
 
+namespace {
+
+// The frame of a window, in pixels on each side; none while it is unknown.
+QMargins frameOf(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+QPoint centredFrameTopLeft(const QSize& inner, const QMargins& frame, const QRect& screen)
+{
+    // From the screen's edges, not QRect::center(), which rounds towards
+    // zero and so misplaces a screen left of or above the primary one.
+    const QSize outer = inner.grownBy(frame);
+    return {screen.left() + (screen.width() - outer.width()) / 2, screen.top() + (screen.height() - outer.height()) / 2};
+}
+
 void TfrmHelp::showEvent(QShowEvent* event)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect outer = frameGeometry();
-        outer.moveCenter(screen->geometry().center());
-        move(outer.topLeft());
+    // On the screen of the window the help was asked from (the main window),
+    // the primary one when there is none.
+    const QWidget* asking = QApplication::activeWindow();
+    const QScreen* screen = asking != nullptr && asking != this ? asking->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        // Before the window is first shown its frame may be unknown: the
+        // asking window's frame stands in for it until the real one is known.
+        frameUsed_ = frameOf(*this);
+        if (frameUsed_.isNull() && asking != nullptr)
+            frameUsed_ = frameOf(*asking);
+        screenUsed_ = screen->geometry();
+        move(centredFrameTopLeft(size(), frameUsed_, screenUsed_));
+        recentring_ = true;
     }
     ModalForm::showEvent(event);
+}
+
+void TfrmHelp::moveEvent(QMoveEvent* event)
+{
+    ModalForm::moveEvent(event);
+    // Once, when the window system reports a frame other than the one the
+    // window was centred with.
+    if (!recentring_ || !isVisible())
+        return;
+    const QMargins frame = frameOf(*this);
+    if (frame.isNull())
+        return;
+    recentring_ = false;
+    if (frame != frameUsed_)
+        move(centredFrameTopLeft(size(), frame, screenUsed_));
 }
 
 void TfrmHelp::btnCloseClick()

@@ -3,9 +3,12 @@
 
 #include "ui/modal_form.h"
 
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 
 class QPlainTextEdit;
+class QMoveEvent;
 class QShowEvent;
 
 class TfrmHelp : public ModalForm {
@@ -15,8 +18,11 @@ public:
     explicit TfrmHelp(QWidget* owner = nullptr);
 
 protected:
-    // Centres the window on the screen each time it is shown.
+    // Centres the window by its frame on the screen of the window the help
+    // was asked from each time it is shown.
     void showEvent(QShowEvent* event) override;
+    // Centres it again, once, when its real frame becomes known.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void btnCloseClick();
@@ -24,7 +30,16 @@ private:
 
     QPlainTextEdit* Memo1;
     QPushButton* btnClose;
+
+    QMargins frameUsed_;  // pixels of frame on each side the window was centred with
+    QRect screenUsed_;    // the screen it was centred on
+    bool recentring_ = false;
 };
+
+// The top left corner of the frame of a window whose inner area is `inner`
+// and whose frame is `frame` (pixels on each side), placed so that the frame
+// is centred on `screen` (pixels, global coordinates).
+QPoint centredFrameTopLeft(const QSize& inner, const QMargins& frame, const QRect& screen);
 
 // The current help window, or none; cleared when the window is destroyed.
 extern QPointer<TfrmHelp> frmHelp;

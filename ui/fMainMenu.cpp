@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,8 +19,10 @@
 #include "ozi/DS04API.h"
 #include "rtl/errors.h"
 #include "rtl/text.h"
+#include "settings/settings_text.h"
 #include "ui/DD99DIR.h"
-#include "ui/application.h"
+#include "ui/error_boundary.h"
+#include "ui/error_report.h"
 #include "ui/fHelp.h"
 #include "ui/focus_watch.h"
 #include "ui/mask_edit.h"
@@ -49,6 +52,8 @@ constexpr std::string_view FileMenuCaption = "&File";
 constexpr std::string_view PrinterSetupCaption = "Printer &Setup";
 constexpr std::string_view ExitCaption = "E&xit";
 constexpr std::string_view HelpCaption = "&Help";
+constexpr std::string_view PrinterSetupTitle = "Print Setup";
+constexpr std::string_view PrinterSetupAccept = "OK";
 
 // The window at left 148, top 92, 436 by 338; the controls' places (left,
 // top, width, height) in the client area below the menu bar.
@@ -110,14 +115,6 @@ Control* placed(Control* control, const char* name, const QRect& place)
 {
     named(control, name)->setGeometry(place);
     return control;
-}
-
-// A handler as the toolkit calls it: an exception ends the handler and is
-// reported.
-template <typename Handler>
-auto reporting(TfrmMainMenu* window, Handler handler)
-{
-    return [window, handler] { ui::runReportingNow([window, handler] { (window->*handler)(); }); };
 }
 
 }  // namespace
@@ -218,19 +215,23 @@ void TfrmMainMenu::createControls()
 
 void TfrmMainMenu::connectHandlers()
 {
-    connect(RadioGroup1, &ui::RadioGroup::clicked, this, reporting(this, &TfrmMainMenu::RadioGroup1Click));
-    connect(MaskEdit1, &ui::MaskEdit::entered, this, &TfrmMainMenu::MaskEdit1Enter);
-    connect(MaskEdit1, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit1Exit);
-    connect(MaskEdit2, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit2Exit);
-    new ui::FocusWatch(*edtTrackfileDir, nullptr, [this] { edtTrackfileDirExit(); });
-    new ui::FocusWatch(*edtTrackFileName, nullptr, [this] { edtTrackFileNameExit(); });
-    new ui::FocusWatch(*spndtRadius, nullptr, [this] { spndtRadiusExit(); });
-    connect(chkbxAutoLoad, &QCheckBox::toggled, this, reporting(this, &TfrmMainMenu::chkbxAutoLoadClick));
-    connect(btnDirLook, &QPushButton::clicked, this, reporting(this, &TfrmMainMenu::btnDirLookClick));
-    connect(btnExecute, &QPushButton::clicked, this, reporting(this, &TfrmMainMenu::btnExecuteClick));
-    connect(PrinterSetup1, &QAction::triggered, this, reporting(this, &TfrmMainMenu::PrinterSetup1Click));
-    connect(Exit1, &QAction::triggered, this, reporting(this, &TfrmMainMenu::Exit1Click));
-    connect(Help1, &QAction::triggered, this, reporting(this, &TfrmMainMenu::Help1Click));
+    // Every handler through the error boundary (ui/error_boundary.h).
+    ui::connectHandler(RadioGroup1, &ui::RadioGroup::clicked, this, &TfrmMainMenu::RadioGroup1Click);
+    ui::connectEnter(MaskEdit1, &ui::MaskEdit::entered, this, &TfrmMainMenu::MaskEdit1Enter);
+    ui::connectLeave(*MaskEdit1, MaskEdit1, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit1Exit);
+    ui::connectLeave(*MaskEdit2, MaskEdit2, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit2Exit);
+    ui::connectLeave(*spndtRadius, &ui::watchFocus(*spndtRadius), &ui::FocusWatch::left, this,
+                     &TfrmMainMenu::spndtRadiusExit);
+    ui::connectLeave(*edtTrackfileDir, &ui::watchFocus(*edtTrackfileDir), &ui::FocusWatch::left, this,
+                     &TfrmMainMenu::edtTrackfileDirExit);
+    ui::connectLeave(*edtTrackFileName, &ui::watchFocus(*edtTrackFileName), &ui::FocusWatch::left, this,
+                     &TfrmMainMenu::edtTrackFileNameExit);
+    ui::connectHandler(chkbxAutoLoad, &QCheckBox::toggled, this, &TfrmMainMenu::chkbxAutoLoadClick);
+    ui::connectCommand(btnDirLook, &QPushButton::clicked, this, &TfrmMainMenu::btnDirLookClick);
+    ui::connectCommand(btnExecute, &QPushButton::clicked, this, &TfrmMainMenu::btnExecuteClick);
+    ui::connectCommand(PrinterSetup1, &QAction::triggered, this, &TfrmMainMenu::PrinterSetup1Click);
+    ui::connectCommand(Exit1, &QAction::triggered, this, &TfrmMainMenu::Exit1Click);
+    ui::connectCommand(Help1, &QAction::triggered, this, &TfrmMainMenu::Help1Click);
 }
 
 // ------------------------------------------------------------------ start
@@ -250,8 +251,8 @@ void TfrmMainMenu::FormCreate()
     if (loaded) {
         RadioGroup1->setItemIndex(Config.LatLonFormat);  // a change runs RadioGroup1Click
         spndtRadius->setValue(Config.RingRadius);
-        edtTrackfileDir->setText(ui::fromUtf8(readShortString(Config.TrackfileDir)));
-        edtTrackFileName->setText(ui::fromUtf8(readShortString(Config.TrackFileName)));
+        edtTrackfileDir->setText(ui::fromUtf8(settings::readText(Config.TrackfileDir)));
+        edtTrackFileName->setText(ui::fromUtf8(settings::readText(Config.TrackFileName)));
         chkbxAutoLoad->setChecked(Config.AutoLoad != 0);  // ticking runs chkbxAutoLoadClick
     }
 
@@ -279,8 +280,8 @@ void TfrmMainMenu::FormClose()
 {
     Config.LatLonFormat = RadioGroup1->itemIndex();
     Config.RingRadius = spndtRadius->value();
-    storeShortString(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
-    storeShortString(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
+    settings::storeText(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
+    settings::storeText(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
     Config.AutoLoad = chkbxAutoLoad->isChecked() ? 1 : 0;
     // A settings file that cannot be written is reported; the window closes
     // all the same, and the link with it.
@@ -341,12 +342,12 @@ void TfrmMainMenu::MaskEdit2Exit()
 
 void TfrmMainMenu::edtTrackfileDirExit()
 {
-    storeShortString(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
+    settings::storeText(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
 }
 
 void TfrmMainMenu::edtTrackFileNameExit()
 {
-    storeShortString(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
+    settings::storeText(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
 }
 
 void TfrmMainMenu::spndtRadiusExit()
@@ -365,7 +366,7 @@ void TfrmMainMenu::btnDirLookClick()
     if (!ShowDirectoryDialog(TrackFileFilter, directory))
         return;
     edtTrackfileDir->setText(directory);
-    storeShortString(Config.TrackfileDir, ui::toUtf8(directory));
+    settings::storeText(Config.TrackfileDir, ui::toUtf8(directory));
 }
 
 // ---------------------------------------------------------------- Create
@@ -378,13 +379,13 @@ void TfrmMainMenu::btnExecuteClick()
         spndtRadius->setFocus();
         return;
     }
-    const std::string directory = readShortString(Config.TrackfileDir);
+    const std::string directory = settings::readText(Config.TrackfileDir);
     if (directory.empty()) {
         messageBoxes_.show(ui::errorBox(text(NoDirectoryText)));
         edtTrackfileDir->setFocus();
         return;
     }
-    const std::string fileName = readShortString(Config.TrackFileName);
+    const std::string fileName = settings::readText(Config.TrackFileName);
     if (fileName.empty()) {
         messageBoxes_.show(ui::errorBox(text(NoFileNameText)));
         edtTrackFileName->setFocus();
@@ -414,11 +415,20 @@ void TfrmMainMenu::btnExecuteClick()
 
 void TfrmMainMenu::PrinterSetup1Click()
 {
-    // Nothing in the program prints: the choice is only kept in the dialog.
+    // The print dialog in its set-up role: the printer and its properties
+    // are chosen, nothing is printed (nothing in the program prints), and
+    // the choice is kept in the dialog's printer for the run.
     if (PrinterSetupDialog1 == nullptr) {
         printer_ = std::make_unique<QPrinter>();
-        PrinterSetupDialog1 = new QPageSetupDialog(printer_.get(), this);
+        PrinterSetupDialog1 = new QPrintDialog(printer_.get(), this);
         PrinterSetupDialog1->setObjectName(QStringLiteral("PrinterSetupDialog1"));
+        PrinterSetupDialog1->setWindowTitle(text(PrinterSetupTitle));
+        // No page range, selection or current page: those belong to printing.
+        // Printing to a file stays, so that the choice is never empty.
+        PrinterSetupDialog1->setOptions(QAbstractPrintDialog::PrintToFile);
+        if (auto* buttons = PrinterSetupDialog1->findChild<QDialogButtonBox*>())
+            if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+                accept->setText(text(PrinterSetupAccept));
     }
     PrinterSetupDialog1->exec();
 }

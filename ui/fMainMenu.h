@@ -19,12 +19,11 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QPageSetupDialog;
+class QPrintDialog;
 class QPrinter;
 class QPushButton;
 
 namespace ui {
-class FocusWatch;
 class MaskEdit;
 class MessageBoxes;
 class RadioGroup;
@@ -65,8 +64,9 @@ public:
     QAction* N1;
     QAction* Exit1;
     QAction* Help1;
-    // The printer set-up dialog, made when it is first asked for.
-    QPageSetupDialog* PrinterSetupDialog1 = nullptr;
+    // The printer set-up dialog (the print dialog in its set-up role), made
+    // when it is first asked for.
+    QPrintDialog* PrinterSetupDialog1 = nullptr;
 
     // -------------------------------------------------------- working state
     TConfigRecord Config{};  // the settings record

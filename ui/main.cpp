@@ -9,6 +9,7 @@
 #include "settings/settings_location.h"
 #include "ui/DD99DIR.h"
 #include "ui/application.h"
+#include "ui/error_boundary.h"
 #include "ui/fHelp.h"
 #include "ui/fMainMenu.h"
 

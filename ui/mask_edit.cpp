@@ -6,10 +6,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMetaObject>
 #include <QMouseEvent>
 
-#include "ui/application.h"
+#include "ui/error_report.h"
 #include "ui/focus_watch.h"
 #include "ui/qt_text.h"
 
@@ -224,7 +223,7 @@ void MaskEdit::refuseLeaving(bool reportAfterEvent)
     deselect();
     setCursorPosition(static_cast<int>(first.value_or(0)));
     if (reportAfterEvent)
-        QMetaObject::invokeMethod(this, [] { reportError(InvalidInputText); }, Qt::QueuedConnection);
+        reportErrorAfterEvent(InvalidInputText);
     else
         reportError(InvalidInputText);
 }
@@ -299,10 +298,12 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
         return;
     }
     if (inField_)
-        return;  // the window is active again; the field was never left
+        return;  // the window is active again, or the focus was taken back: the field was never left
     inField_ = true;
-    if (movesWithinWindow(*event, *this))
-        runReportingAfterEvent([this] { emit entered(); });
+    if (movesWithinWindow(*event, *this)) {
+        selectAllOnEntry(*this, *event);
+        emit entered();
+    }
     textOnEntry_ = shownText();
 }
 
@@ -317,12 +318,29 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
         refocusing_ = true;
         setFocus(Qt::OtherFocusReason);
         refocusing_ = false;
-        holdBackPress();
+        holdBackPress(*this);
         refuseLeaving(true);
         return;
     }
-    inField_ = false;
-    runReportingAfterEvent([this] { emit exited(); });
+    {
+        const Leaving leaving(leaveCause(*event));
+        emit exited();
+    }
+    // A leave handler that raised may have taken the focus back.
+    inField_ = hasFocus();
+}
+
+bool MaskEdit::commit()
+{
+    if (!inField_ || !hasFocus())
+        return true;
+    if (mustRefuseLeaving()) {
+        refuseLeaving(false);
+        return false;
+    }
+    const Leaving leaving(LeaveCause::Command);
+    emit exited();
+    return !leaving.failed();
 }
 
 bool MaskEdit::focusNextPrevChild(bool next)
@@ -365,40 +383,6 @@ void MaskEdit::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
-}
-
-bool MaskEdit::eventFilter(QObject* watched, QEvent* event)
-{
-    if (holdingPress_ && watched != this) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            releasePress();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QLineEdit::eventFilter(watched, event);
-}
-
-void MaskEdit::holdBackPress()
-{
-    if (!holdingPress_) {
-        holdingPress_ = true;
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    // Only the event being handled now can carry that press.
-    QMetaObject::invokeMethod(this, [this] { releasePress(); }, Qt::QueuedConnection);
-}
-
-void MaskEdit::releasePress()
-{
-    if (!holdingPress_)
-        return;
-    holdingPress_ = false;
-    QCoreApplication::instance()->removeEventFilter(this);
 }
 
 }  // namespace ui

@@ -41,12 +41,19 @@ public:
     // user.
     void setFieldText(std::string_view text);
 
+    // Leaves the field in place, as if the focus had moved on, when it has
+    // the focus: a command commits it so before it runs. Returns false when
+    // the field refused (its refusal shown at once) or a handler of exited()
+    // raised; true otherwise, and when the field does not have the focus.
+    bool commit();
+
 signals:
     // The focus came from another control of the window. The text the field
     // has once the handlers have run is the one Escape gives back.
     void entered();
-    // The focus went to another control of the window, the text having passed
-    // the mask's check.
+    // The focus went to another control of the window, or a command commits
+    // the field, the text having passed the mask's check. Emitted plainly: a
+    // handler's exception goes back to the sender (ui/error_boundary.h).
     void exited();
 
 protected:
@@ -56,7 +63,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The shown text (Windows-1252), placeholders included.
@@ -81,17 +87,10 @@ private:
     // The refusal: beep, cursor on the first unfilled position, the report
     // (shown at once, or once the current event is done).
     void refuseLeaving(bool reportAfterEvent);
-    // A click (or wheel turn) that moves the focus goes on to the control
-    // under the pointer once the focus has moved; after a refused leave it
-    // must not reach that control.
-    void holdBackPress();
-    void releasePress();
-
     geodesy::FieldMask mask_;
     std::string textOnEntry_;   // shown text that Escape gives back
     bool inField_ = false;      // entered and not yet left
     bool refocusing_ = false;   // taking back the focus after a refused leave
-    bool holdingPress_ = false;
 };
 
 }  // namespace ui

@@ -25,20 +25,20 @@ ModalForm::ModalForm(QWidget* owner)
 int ModalForm::showModal()
 {
     const QPointer<ModalForm> self(this);
-    inModalCall = true;
+    inModalCall_ = true;
     const int result = exec();
     if (self.isNull())
         return result;
-    inModalCall = false;
-    if (releasePending)
+    inModalCall_ = false;
+    if (releasePending_)
         deleteLater();
     return result;
 }
 
 void ModalForm::release()
 {
-    if (inModalCall)
-        releasePending = true;
+    if (inModalCall_)
+        releasePending_ = true;
     else
         deleteLater();
 }

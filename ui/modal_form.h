@@ -52,6 +52,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool inModalCall = false;
-    bool releasePending = false;
+    bool inModalCall_ = false;
+    bool releasePending_ = false;
 };

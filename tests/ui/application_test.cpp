@@ -13,6 +13,7 @@
 
 #include "rtl/errors.h"
 #include "ui/application.h"
+#include "ui/error_boundary.h"
 #include "ui/message_boxes.h"
 #include "window_test_support.h"
 

@@ -721,6 +721,40 @@ TEST_F(HelpWindowTest, OpensCentredWithAFixedSizeAndTheFocusInTheGuide)
     EXPECT_TRUE(guideHasFocus);
 }
 
+// The help window's frame, not its inner area, is centred: with a title bar
+// the inner area stands below the screen's centre.
+struct FramePlaceCase {
+    std::string name;
+    QMargins frame;  // left, top, right, bottom
+    QRect screen;
+};
+void PrintTo(const FramePlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class HelpFramePlaceTest : public ::testing::TestWithParam<FramePlaceCase> {};
+
+TEST_P(HelpFramePlaceTest, CentresTheFrameOnTheScreen)
+{
+    const FramePlaceCase& c = GetParam();
+    const QSize inner(772, 553);
+    const QPoint topLeft = centredFrameTopLeft(inner, c.frame, c.screen);
+    const QRect outer(topLeft, inner.grownBy(c.frame));
+    // Centres as exact halves of pixels; they differ by at most the half
+    // pixel of an odd difference in size.
+    const auto middle = [](int start, int length) { return start + length / 2.0; };
+    EXPECT_LE(std::abs(middle(outer.left(), outer.width()) - middle(c.screen.left(), c.screen.width())), 0.5);
+    EXPECT_LE(std::abs(middle(outer.top(), outer.height()) - middle(c.screen.top(), c.screen.height())), 0.5);
+    EXPECT_EQ(outer.size(), QSize(772 + c.frame.left() + c.frame.right(), 553 + c.frame.top() + c.frame.bottom()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpWindow, HelpFramePlaceTest,
+    ::testing::Values(FramePlaceCase{"NoFrame", QMargins(), QRect(0, 0, 1920, 1080)},
+                      FramePlaceCase{"TitleBarAndBorders", QMargins(4, 23, 4, 4), QRect(0, 0, 1920, 1080)},
+                      FramePlaceCase{"SecondScreenRightOfTheFirst", QMargins(1, 30, 1, 1),
+                                     QRect(1920, 0, 1280, 1024)},
+                      FramePlaceCase{"ScreenAboveAndLeft", QMargins(4, 23, 4, 4), QRect(-1280, -200, 1280, 800)}),
+    rowName<FramePlaceCase>);
+
 class HelpCloseTest : public HelpWindowTest, public ::testing::WithParamInterface<LeaveCase> {};
 
 // Help, type into the guide, close; Help again shows a new window with the

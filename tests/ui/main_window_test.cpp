@@ -9,15 +9,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
+#include <QComboBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -795,6 +798,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"ZeroCentreAnsweredNo", "500", true, true, true, {ZeroCentre}, ""}),
     ui_test::rowName<CheckCase>);
 
+// A field given the focus by the program or the keyboard selects its text,
+// so that typing replaces it; a mouse click places the caret instead.
+struct EntryCase {
+    std::string name;
+    std::function<void(MainWindowTest&)> enter;  // the radius holds "0" before
+    QString typed;
+    QString text;  // the radius field's afterwards
+};
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+
+class FieldEntryTest : public MainWindowTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(FieldEntryTest, SelectsTheWholeTextUnlessClicked)
+{
+    open();
+    fillIn("0", directory.path(), "ring.plt");
+    GetParam().enter(*this);
+    ASSERT_EQ(ui_test::focusName(), "spndtRadius");
+    QTest::keyClicks(QApplication::focusWidget(), GetParam().typed);
+    EXPECT_EQ(w().spndtRadius->text(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, FieldEntryTest,
+    ::testing::Values(EntryCase{"AfterTheRadiusWasRefused",
+                                [](MainWindowTest& t) {
+                                    t.clickCreate();
+                                    EXPECT_EQ(t.boxes.texts(), QStringList{ZeroRadius});
+                                },
+                                "1234", "1234"},
+                      EntryCase{"ByTab",
+                                [](MainWindowTest& t) {
+                                    t.w().MaskEdit2->setFocus();
+                                    t.pressTab();
+                                },
+                                "1234", "1234"},
+                      EntryCase{"ByBacktab",
+                                [](MainWindowTest& t) {
+                                    t.w().edtTrackfileDir->setFocus();
+                                    t.pressBacktab();
+                                },
+                                "77", "77"},
+                      EntryCase{"ByAClickAfterTheText",
+                                [](MainWindowTest& t) {
+                                    QTest::mouseClick(t.w().spndtRadius, Qt::LeftButton, {},
+                                                      QPoint(t.w().spndtRadius->width() / 2, 8));
+                                },
+                                "12", "012"}),
+    ui_test::rowName<EntryCase>);
+
 TEST_F(MainWindowTest, TheZeroCentreAskedWithYesAndNo)
 {
     open();
@@ -864,6 +917,147 @@ TEST_F(MainWindowTest, ADirectoryThatDoesNotExistIsReportedAndNothingLoaded)
     EXPECT_EQ(boxes.shown[0].request.title, ui_test::reportTitle());
     EXPECT_EQ(boxes.shown[0].request.icon, ui::MessageIcon::Error);
     EXPECT_TRUE(ozi->loadCalls().empty());
+}
+
+// ------------------------------------ what the command acts on, when a field
+// with the focus is still to be left: a click moves the focus out of it, an
+// accelerator commits it in place; either way a leave handler that raises
+// holds the command back.
+
+enum class Trigger { Click, Accelerator };
+
+struct PendingFieldCase {
+    std::string name;
+    Trigger trigger;
+    // Leaves the focus in the field, with the text typed.
+    std::function<void(class PendingFieldTest&)> edit;
+    QString field;          // the field that had the focus
+    bool heldBack;          // the command does not run, the field keeps the focus
+    double latitude;        // of the ring when it is written (degrees)
+    bool toOtherDirectory;  // the ring goes to the directory typed last
+};
+void PrintTo(const PendingFieldCase& c, std::ostream* out) { *out << c.name; }
+
+class PendingFieldTest : public MainWindowTest, public ::testing::WithParamInterface<PendingFieldCase> {
+public:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(QDir(directory.path()).mkdir("other"));
+        otherDirectory = directory.filePath("other");
+    }
+
+    void runCreate(Trigger trigger)
+    {
+        if (trigger == Trigger::Click) {
+            QTest::mouseClick(w().btnExecute, Qt::LeftButton);
+        } else {
+            // The button's accelerator clicks it after a short animation.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !boxes.shown.empty(); }));
+        }
+        ui_test::processEvents();
+    }
+
+    QString otherDirectory;
+};
+
+TEST_P(PendingFieldTest, TheCommandActsOnWhatTheFieldsShow)
+{
+    const PendingFieldCase& c = GetParam();
+    open();
+    fillIn("1500", directory.path(), "ring.plt");  // centre 33.9248 S 18.4241 E
+    pressTab();
+    ui_test::processEvents();
+    ASSERT_TRUE(boxes.shown.empty());
+    const TGeoPosition centre = w().Centre;
+    c.edit(*this);
+    ASSERT_EQ(ui_test::focusName(), c.field);
+
+    runCreate(c.trigger);
+
+    const QString written = (c.toOtherDirectory ? otherDirectory : directory.path()) + "/ring.plt";
+    if (c.heldBack) {
+        ASSERT_EQ(boxes.shown.size(), 1u) << boxes.texts().join('|').toStdString();
+        EXPECT_TRUE(boxes.shown[0].request.text.endsWith("is not a valid floating point value."))
+            << boxes.shown[0].request.text.toStdString();
+        EXPECT_EQ(boxes.shown[0].request.title, ui_test::reportTitle());
+        EXPECT_EQ(ui_test::focusName(), c.field);
+        EXPECT_EQ(w().Centre.Latitude, centre.Latitude) << "the centre keeps its value";
+        EXPECT_EQ(w().Centre.Longitude, centre.Longitude);
+        EXPECT_FALSE(QFile::exists(directory.filePath("ring.plt")));
+        EXPECT_FALSE(QFile::exists(otherDirectory + "/ring.plt"));
+        return;
+    }
+    ASSERT_EQ(boxes.texts(), QStringList{"Your 1500m range ring has been saved as \"" + written + "\""});
+    const std::vector<std::string> lines = crlfLines(readFile(written.toStdString()));
+    ASSERT_EQ(lines.size(), 367u);
+    EXPECT_EQ(lines[6].substr(0, 23), northPointText(c.latitude, 18.4241, 1500));
+}
+
+// The typing of each row, the focus staying in the field.
+void badLatitude(PendingFieldTest& t) { t.typeCoordinate(t.w().MaskEdit1, "3351250X"); }
+void badLongitude(PendingFieldTest& t) { t.typeCoordinate(t.w().MaskEdit2, "01842410X"); }
+void newLatitude(PendingFieldTest& t) { t.typeCoordinate(t.w().MaskEdit1, "1000000N"); }
+void newDirectory(PendingFieldTest& t) { t.typeInto(t.w().edtTrackfileDir, t.otherDirectory); }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, PendingFieldTest,
+    ::testing::Values(
+        PendingFieldCase{"BadLatitudeClick", Trigger::Click, badLatitude, "MaskEdit1", true, 0, false},
+        PendingFieldCase{"BadLatitudeAccelerator", Trigger::Accelerator, badLatitude, "MaskEdit1", true, 0, false},
+        PendingFieldCase{"BadLongitudeClick", Trigger::Click, badLongitude, "MaskEdit2", true, 0, false},
+        PendingFieldCase{"BadLongitudeAccelerator", Trigger::Accelerator, badLongitude, "MaskEdit2", true, 0,
+                         false},
+        PendingFieldCase{"UnfinishedLatitudeClick", Trigger::Click, newLatitude, "MaskEdit1", false, 10, false},
+        PendingFieldCase{"UnfinishedLatitudeAccelerator", Trigger::Accelerator, newLatitude, "MaskEdit1", false, 10,
+                         false},
+        PendingFieldCase{"UnfinishedDirectoryClick", Trigger::Click, newDirectory, "edtTrackfileDir", false,
+                         -33.9248, true},
+        PendingFieldCase{"UnfinishedDirectoryAccelerator", Trigger::Accelerator, newDirectory, "edtTrackfileDir",
+                         false, -33.9248, true}),
+    ui_test::rowName<PendingFieldCase>);
+
+TEST_F(MainWindowTest, AHeldBackClickRunsNothingLater)
+{
+    open();
+    fillIn("1500", directory.path(), "ring.plt");
+    typeCoordinate(w().MaskEdit1, "3351250X");
+    QSignalSpy clicked(w().btnExecute, &QPushButton::clicked);
+    QTest::mouseClick(w().btnExecute, Qt::LeftButton);
+    ui_test::processEvents();
+    EXPECT_EQ(clicked.count(), 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].focus, "MaskEdit1") << "the box is shown with the focus back in the field";
+
+    // Mended, the field is left by the next click, which then runs Create.
+    boxes.shown.clear();
+    typeCoordinate(w().MaskEdit1, "3392480S");
+    clickCreate();
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_TRUE(QFile::exists(directory.filePath("ring.plt")));
+}
+
+TEST_F(MainWindowTest, AMenuAcceleratorCommitsTheFieldFirst)
+{
+    open();
+    fillIn("1500", directory.path(), "ring.plt");
+    typeCoordinate(w().MaskEdit1, "3351250X");
+    bool helpShown = false;
+    QTimer closeHelp;  // closes the help window should it open
+    QObject::connect(&closeHelp, &QTimer::timeout, [&helpShown] {
+        if (auto* help = qobject_cast<TfrmHelp*>(QApplication::activeModalWidget())) {
+            helpShown = true;
+            help->close();
+        }
+    });
+    closeHelp.start(0);
+    QTest::keyClick(w().MaskEdit1, Qt::Key_H, Qt::AltModifier);
+    ui_test::processEvents();
+    EXPECT_FALSE(helpShown);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.endsWith("is not a valid floating point value."));
+    EXPECT_EQ(ui_test::focusName(), "MaskEdit1");
 }
 
 struct LoadCase {
@@ -964,11 +1158,75 @@ TEST_F(MainWindowTest, ClosingWritesTheValuesShownAndClosesTheLink)
     EXPECT_EQ(written.exeDir, settingsDirectory());
     EXPECT_EQ(written.format, 2);
     EXPECT_EQ(written.radius, 750);
-    EXPECT_EQ(written.directory, "/data/Ringe f\xC3\xBCr Kapstadt");
+    EXPECT_EQ(written.directory, "/data/Ringe f\xFCr Kapstadt") << "in Windows-1252";
     EXPECT_EQ(written.fileName, "table-bay.plt");
     EXPECT_EQ(written.autoLoad, 1);
     EXPECT_EQ(ozi->calls().back(), "oziCloseApi");
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// --------------------------------------------- the texts of the settings file
+
+TEST_F(MainWindowTest, AFileOfTheWindowsProgramShowsItsLettersAndKeepsEveryByte)
+{
+    StoredSettings stored;
+    stored.exeDir = settingsDirectory();
+    stored.directory = "C:\\Karten\\Caf\xE9";  // Windows-1252
+    stored.fileName = "R\xE9seau \x80.plt";
+    const std::string bytes = settingsBytes(stored);
+    open(stored);
+    EXPECT_EQ(w().edtTrackfileDir->text(), QString::fromUtf8("C:\\Karten\\Caf\u00E9"));
+    EXPECT_EQ(w().edtTrackFileName->text(), QString::fromUtf8("R\u00E9seau \u20AC.plt"));
+    pressTab();  // through the fields, changing nothing
+    pressTab();
+    w().close();
+    EXPECT_EQ(readFile(settingsPath()), bytes);
+}
+
+TEST_F(MainWindowTest, ANameWindows1252CannotHoldIsWrittenInUtf8AndReadBack)
+{
+    const QString name = QString::fromUtf8("\u041A\u043E\u043B\u044C\u0446\u043E.plt");
+    open();
+    // Typed as an input method puts in what the keyboard cannot.
+    typeInto(w().edtTrackFileName, "");
+    w().edtTrackFileName->insert(name);
+    typeInto(w().edtTrackfileDir, "");
+    w().edtTrackfileDir->insert(QString::fromUtf8("/d/caf\u00E9"));
+    pressTab();
+    w().close();
+    const StoredSettings written = parseSettings(readFile(settingsPath()));
+    EXPECT_EQ(written.fileName, name.toStdString());
+    EXPECT_EQ(written.directory, "/d/caf\xE9");
+
+    window.reset();
+    create();
+    EXPECT_EQ(w().edtTrackFileName->text(), name);
+    EXPECT_EQ(w().edtTrackfileDir->text(), QString::fromUtf8("/d/caf\u00E9"));
+}
+
+TEST_F(MainWindowTest, ATextIsShownUpToItsFirstNulAndCreateUsesWhatIsShown)
+{
+    // A damaged length byte of 200: the directory, then NULs to the end of
+    // the field.
+    StoredSettings stored;
+    stored.fileName = "ring.plt";
+    stored.radius = 1500;
+    std::string bytes = settingsBytes(stored);
+    const std::string path = directory.path().toStdString();
+    ASSERT_LT(path.size(), 128u);
+    bytes.replace(129, 129, std::string(129, '\0'));
+    bytes[129] = static_cast<char>(200);
+    bytes.replace(130, path.size(), path);
+    storeSettingsFile(bytes);
+    create();
+    ASSERT_TRUE(ui_test::showActive(w()));
+    boxes.shown.clear();
+    EXPECT_EQ(w().edtTrackfileDir->text(), directory.path());
+
+    w().Centre = {-33.9248L, 18.4241L};
+    clickCreate();
+    EXPECT_EQ(boxes.texts(), QStringList{"Your 1500m range ring has been saved as \"" + directory.path() + "/ring.plt\""});
+    EXPECT_TRUE(QFile::exists(directory.filePath("ring.plt")));
 }
 
 TEST_F(MainWindowTest, TheFirstCloseCreatesTheFile)
@@ -1024,16 +1282,44 @@ TEST_F(MainWindowTest, TheRadiusIsStoredWhenItsFieldIsLeft)
 
 // --------------------------------------------------------------- menus
 
-TEST_F(MainWindowTest, PrinterSetupShowsThePrinterSetUpDialog)
+// Collects the toolkit's warnings while it lives.
+class WarningsCollected {
+public:
+    WarningsCollected() { previous_ = qInstallMessageHandler(&collect); }
+    ~WarningsCollected() { qInstallMessageHandler(previous_); }
+    static inline QStringList warnings;
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        // The offscreen platform's notice for every window it shows is its
+        // own, not the program's.
+        if (type != QtDebugMsg && type != QtInfoMsg && message != OffscreenNotice)
+            warnings.append(message);
+    }
+    static inline const QString OffscreenNotice = QStringLiteral("This plugin does not support propagateSizeHints()");
+    QtMessageHandler previous_;
+};
+
+TEST_F(MainWindowTest, PrinterSetupOffersTheChoiceOfPrinterWithoutAWarning)
 {
     open();
-    bool shown = false;
-    onceOpen<QDialog>([&shown](QDialog& dialog) {
-        shown = qobject_cast<QPageSetupDialog*>(&dialog) != nullptr;
+    WarningsCollected::warnings.clear();
+    const WarningsCollected collecting;
+    QString title;
+    QStringList printers;
+    onceOpen<QDialog>([&](QDialog& dialog) {
+        ASSERT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr);
+        title = dialog.windowTitle();
+        if (auto* choice = dialog.findChild<QComboBox*>("printers"))
+            for (int i = 0; i < choice->count(); ++i)
+                printers.append(choice->itemText(i));
         dialog.reject();
     });
     w().PrinterSetup1->trigger();
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(title, "Print Setup");
+    EXPECT_FALSE(printers.isEmpty()) << "a box to choose the printer in";
+    EXPECT_EQ(WarningsCollected::warnings.join('|'), "");
     EXPECT_EQ(w().PrinterSetupDialog1->objectName(), "PrinterSetupDialog1");
     EXPECT_TRUE(w().isVisible());
 }

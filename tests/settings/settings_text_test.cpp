@@ -1,0 +1,112 @@
+// The settings texts in the file's code page: stored bytes read as the
+// Windows program or this one wrote them, and values written back.
+#include "settings/settings_text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct DecodeCase {
+    const char* name;
+    std::string stored;  // the field's meaningful bytes
+    std::string text;    // UTF-8
+};
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
+class DecodeTextTest : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTextTest, ReadsTheFilesCodePage)
+{
+    EXPECT_EQ(settings::decodeText(GetParam().stored), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DecodeTextTest,
+    testing::Values(
+        DecodeCase{"Ascii", "D:\\Rings", "D:\\Rings"},
+        DecodeCase{"Windows1252AccentedLetter", "C:\\Caf\xE9", "C:\\Caf\xC3\xA9"},
+        DecodeCase{"Windows1252EuroAndDegree", "\x80 \xB0", "\xE2\x82\xAC \xC2\xB0"},
+        DecodeCase{"Utf8AccentedLetter", "/home/caf\xC3\xA9", "/home/caf\xC3\xA9"},
+        DecodeCase{"Utf8Cyrillic", "\xD0\x9A\xD0\xBE\xD0\xBB\xD1\x8C\xD1\x86\xD0\xBE.plt",
+                   "\xD0\x9A\xD0\xBE\xD0\xBB\xD1\x8C\xD1\x86\xD0\xBE.plt"},
+        // Not UTF-8, so Windows-1252: "Ã" alone, an overlong form, a cut sequence.
+        DecodeCase{"LeadByteWithoutContinuation", "\xC3 x", "\xC3\x83 x"},
+        DecodeCase{"OverlongForm", "\xC0\xB0", "\xC3\x80\xC2\xB0"},
+        DecodeCase{"CutSequenceAtTheEnd", "a\xE2\x82", "a\xC3\xA2\xE2\x80\x9A"},
+        DecodeCase{"SurrogateIsNotUtf8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        DecodeCase{"UpToTheFirstNul", std::string("/data/rings\0\0\0", 14), "/data/rings"},
+        DecodeCase{"NulInTheMiddle", std::string("abc\0def", 7), "abc"},
+        DecodeCase{"HighBytesBehindANulDoNotCount", std::string("caf\xC3\xA9\0\xE9", 7), "caf\xC3\xA9"}),
+    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+struct EncodeCase {
+    const char* name;
+    std::string text;  // UTF-8
+    std::size_t capacity;
+    std::string stored;
+};
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
+
+class EncodeTextTest : public testing::TestWithParam<EncodeCase> {};
+
+TEST_P(EncodeTextTest, WritesWindows1252WhereItHoldsTheText)
+{
+    EXPECT_EQ(settings::encodeText(GetParam().text, GetParam().capacity), GetParam().stored);
+}
+
+const std::string Cyrillic = "\xD0\x9A\xD0\xBE\xD0\xBB\xD1\x8C\xD1\x86\xD0\xBE";  // six letters
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, EncodeTextTest,
+    testing::Values(
+        EncodeCase{"Ascii", "D:\\Rings", 128, "D:\\Rings"},
+        EncodeCase{"AccentedLetterInWindows1252", "C:\\Caf\xC3\xA9", 128, "C:\\Caf\xE9"},
+        EncodeCase{"EuroInWindows1252", "\xE2\x82\xAC", 64, "\x80"},
+        EncodeCase{"AQuestionMarkStaysOne", "what?", 64, "what?"},
+        EncodeCase{"CyrillicInUtf8", Cyrillic + ".plt", 64, Cyrillic + ".plt"},
+        EncodeCase{"MixedInUtf8", "caf\xC3\xA9 " + Cyrillic, 64, "caf\xC3\xA9 " + Cyrillic},
+        EncodeCase{"Windows1252CutToTheCapacity", std::string(200, 'y'), 128, std::string(128, 'y')},
+        EncodeCase{"Utf8CutWithoutSplittingALetter", std::string(61, 'a') + Cyrillic, 64,
+                   std::string(61, 'a') + "\xD0\x9A"}),
+    [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.name); });
+
+TEST(SettingsTextTest, AWindows1252TextIsCutByCharacters)
+{
+    std::string accented;
+    for (int i = 0; i < 200; ++i)
+        accented += "\xC3\xA9";  // é, one byte in Windows-1252
+    EXPECT_EQ(settings::encodeText(accented, 128), std::string(128, '\xE9'));
+}
+
+TEST(SettingsTextTest, AValueReadingTheSameKeepsTheFieldsBytes)
+{
+    // "Ã©" as the Windows program writes it (C3 A9) reads as the UTF-8 "é";
+    // stored back unchanged it must stay C3 A9, not become E9. The bytes
+    // behind it are left over from a longer value.
+    TShortString<64> field;
+    const std::string bytes = "Caf\xC3\xA9-old-name";
+    std::copy(bytes.begin(), bytes.end(), field.Chars);
+    field.Length = 5;
+    const TShortString<64> before = field;
+    ASSERT_EQ(settings::readText(field), "Caf\xC3\xA9");
+
+    settings::storeText(field, "Caf\xC3\xA9");
+    EXPECT_EQ(std::string(field.Chars, sizeof field.Chars), std::string(before.Chars, sizeof before.Chars));
+    EXPECT_EQ(field.Length, 5);
+
+    settings::storeText(field, "Cafe");
+    EXPECT_EQ(settings::readText(field), "Cafe");
+    EXPECT_EQ(field.Length, 4);
+}
+
+TEST(SettingsTextTest, ACyrillicNameComesBackAsWritten)
+{
+    TShortString<64> field;
+    settings::storeText(field, Cyrillic + ".plt");
+    EXPECT_EQ(settings::readText(field), Cyrillic + ".plt");
+}
+
+}  // namespace

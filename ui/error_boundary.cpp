@@ -1,0 +1,69 @@
+#include "ui/error_boundary.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "ui/error_report.h"
+#include "ui/focus_watch.h"
+#include "ui/mask_edit.h"
+
+namespace ui {
+
+bool runReportingNow(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        reportCurrentException();
+        return false;
+    }
+}
+
+bool runReportingAfterEvent(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        reportErrorAfterEvent(currentExceptionText());
+        return false;
+    }
+}
+
+void runLeaveHandler(QWidget& field, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        const std::string text = currentExceptionText();
+        const LeaveCause cause = Leaving::cause();
+        Leaving::fail();
+        switch (cause) {
+        case LeaveCause::Command:
+            reportError(text);
+            return;
+        case LeaveCause::Pointer:
+        case LeaveCause::Program:
+            takeFocusBack(field);
+            break;
+        case LeaveCause::Keyboard:
+            break;
+        }
+        reportErrorAfterEvent(text);
+    }
+}
+
+bool commitFocusedField()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return true;
+    if (auto* masked = qobject_cast<MaskEdit*>(focus))
+        return masked->commit();
+    if (FocusWatch* watch = FocusWatch::of(*focus))
+        return watch->commit();
+    return true;
+}
+
+}  // namespace ui
