@@ -325,7 +325,7 @@ std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& co
         std::vector<formats::Centre> centres = formats::readCentres(command.centresFile);
         if (!centres.empty())
             return centres;
-        printLine(err, "--centres: '" + command.centresFile + "' holds no waypoint");
+        printLine(err, "--centres: " + command.centresFile + " holds no waypoint");
     } catch (const formats::InputError& error) {
         printLine(err, std::string("--centres: ") + error.what());
     } catch (const rtl::InOutError& error) {
