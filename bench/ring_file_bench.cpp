@@ -15,33 +15,16 @@
 
 #include "ring/DS04RING.h"
 
+#include "bench/scratch_directory.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr double CentreLat = -33.9248;  // degrees
 constexpr double CentreLon = 18.4241;   // degrees
 constexpr int Radius = 1500;            // metres
 
-class ScratchDirectory {
-public:
-    ScratchDirectory()
-    {
-        std::string pattern = (fs::temp_directory_path() / "halomark-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        path_ = pattern;
-    }
-    ~ScratchDirectory()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string file(const char* name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
+using bench::ScratchDirectory;
 
 void BM_WriteRingTrack(benchmark::State& state)
 {

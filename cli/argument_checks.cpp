@@ -1,4 +1,5 @@
 // halomark-ring's checks of single argument values.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -33,7 +34,91 @@ std::string exampleFor(const geodesy::PositionFormat& format, std::int32_t kind)
     return rtl::cp1252ToUtf8(format.format(kind, degrees));
 }
 
+// The names of the length units for a message: "m, km, nm, mi or ft".
+std::string unitNames()
+{
+    std::string names;
+    const auto units = ring::lengthUnits();
+    for (std::size_t i = 0; i < units.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == units.size() ? " or " : ", ") + std::string(units[i].name);
+    return names;
+}
+
+// A distance text split as ring::parseRadius reads it: the signed number
+// and, after any blanks, the unit's name.
+struct DistanceParts {
+    std::string_view number;
+    std::string_view unit;
+};
+
+DistanceParts distanceParts(std::string_view text)
+{
+    std::size_t end = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+    while (end < text.size() && (text[end] == '.' || (text[end] >= '0' && text[end] <= '9')))
+        ++end;
+    std::size_t unit = end;
+    while (unit < text.size() && text[unit] == ' ')
+        ++unit;
+    return {text.substr(0, end), text.substr(unit)};
+}
+
+// Whether a number text that parseRadius refused is a zero: digits that are
+// all 0, at most one point.
+bool isZero(std::string_view number)
+{
+    if (number.starts_with('+') || number.starts_with('-'))
+        number.remove_prefix(1);
+    const auto digits = number.find_first_of("0123456789");
+    return digits != std::string_view::npos && number.find_first_not_of("0.") == std::string_view::npos &&
+           number.find('.') == number.rfind('.');
+}
+
 }  // namespace
+
+ring::Radius distance(std::string_view option, std::string_view text)
+{
+    const std::string start = std::string(option) + ": ";
+    if (const std::optional<ring::Radius> radius = ring::parseRadius(text)) {
+        if (std::fabs(static_cast<double>(radius->metres)) > MaxRadiusMetres)
+            throw BadArgument(start + quoted(text) + " is more than 2147483647 m either way");
+        return *radius;
+    }
+    const DistanceParts parts = distanceParts(text);
+    const bool knownUnit = parts.unit.empty() || ring::lengthUnitNamed(parts.unit) != nullptr;
+    if (knownUnit && isZero(parts.number))
+        throw BadArgument(start + "a ring needs a radius other than 0 metres");
+    if (!knownUnit && ring::parseRadius(std::string(parts.number)))
+        throw BadArgument(start + quoted(text) + " has the unknown unit " + quoted(parts.unit) + " (units: " +
+                          unitNames() + ")");
+    throw BadArgument(start + quoted(text) + " is not a distance: a number of at most 15 digits with \".\" and " +
+                      "an optional unit " + unitNames());
+}
+
+std::vector<ring::Radius> distanceList(std::string_view option, std::string_view text)
+{
+    std::vector<ring::Radius> radii;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        radii.push_back(distance(option, text.substr(start, comma - start)));
+        if (comma == std::string_view::npos)
+            return radii;
+        start = comma + 1;
+    }
+}
+
+std::int32_t wholeNumberIn(std::string_view option, std::string_view text, std::int32_t least, std::int32_t most)
+{
+    std::int32_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (!text.empty() && text.front() == '+')
+        ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last || value < least || value > most)
+        throw BadArgument(std::string(option) + ": " + quoted(text) + " is not a whole number from " +
+                          std::to_string(least) + " to " + std::to_string(most));
+    return value;
+}
 
 bool isOptionWord(std::string_view argument) noexcept
 {

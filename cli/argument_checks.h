@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "cli/ring_command.h"
 #include "geodesy/DS02GEO.h"
+#include "ring/DS04RING.h"
 
 namespace cli {
 
@@ -37,5 +39,21 @@ void checkCoordinateRange(std::int32_t kind, std::string_view option, double deg
 // below 32, no DEL (127) and none of the C1 controls U+0080..U+009F, which
 // would break the track line or show as nothing.
 void checkDescription(std::string_view option, std::string_view utf8Text);
+
+// The largest radius taken, metres either way: the whole 32-bit range that
+// the track file's radius always had.
+inline constexpr double MaxRadiusMetres = 2147483647;
+
+// A distance as ring::parseRadius reads it ("1500", "1.5km", "-2nm"), not 0
+// and at most MaxRadiusMetres either way. The message tells a zero, an
+// unknown unit, a text that is no number and a distance too long apart.
+ring::Radius distance(std::string_view option, std::string_view text);
+
+// A list of distances separated by commas ("1000,5km,2.5nm"); no empty item.
+std::vector<ring::Radius> distanceList(std::string_view option, std::string_view text);
+
+// A whole number from `least` to `most` written in decimal digits, with an
+// optional sign.
+std::int32_t wholeNumberIn(std::string_view option, std::string_view text, std::int32_t least, std::int32_t most);
 
 }  // namespace cli

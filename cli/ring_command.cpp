@@ -9,10 +9,11 @@
 // formatted centre on the way out. The output path is used as given.
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,7 +23,10 @@
 #include "cli/ring_command.h"
 
 #include "cli/argument_checks.h"
+#include "cli/help_text.h"
+#include "cli/ring_output.h"
 
+#include "formats/formats.h"
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 #include "rtl/errors.h"
@@ -37,95 +41,25 @@ constexpr int ExitWritten = 0;
 constexpr int ExitIoFailure = 1;
 constexpr int ExitBadArgument = 2;
 
-// The help text around the parts that are made from the position-format
-// and the ellipsoid tables.
-constexpr std::string_view HelpStart =
-    "Usage: halomark-ring --lat TEXT --lon TEXT --radius METRES --output PATH [options]\n"
-    "\n"
-    "Writes an OziExplorer track file holding a geodesic range ring: the 361 points\n"
-    "at RADIUS metres from the centre, one for every whole degree of azimuth from\n"
-    "0 to 360, or two rings when --radius2 differs.\n"
-    "\n"
-    "Required:\n"
-    "  --lat TEXT           latitude of the centre, in the format of --format\n"
-    "                       A latitude lies from 90 S to 90 N (-90 to 90).\n"
-    "  --lon TEXT           longitude of the centre, in the format of --format\n"
-    "                       A longitude lies from 180 W to 180 E (-180 to 180).\n"
-    "  --radius METRES      radius of the ring in whole metres, not 0 (negative\n"
-    "                       goes the opposite way round)\n"
-    "  --output PATH        the track file to write; an existing file is replaced\n"
-    "\n"
-    "Options:\n"
-    "  --format dd|dm|dms   how --lat and --lon are written (default dd):\n";
-constexpr std::string_view HelpAfterFormats =
-    "                       The hemisphere letter (N, S, E, W) gives the sign; with\n"
-    "                       dd a plain signed number such as -33.9248 works too.\n"
-    "                       With dm and dms the text keeps the layout shown.\n"
-    "  --radius2 METRES     radius of a second ring, drawn on WGS 84 with azimuth\n"
-    "                       falling, in whole metres, not 0 (default: --radius,\n"
-    "                       one ring only)\n"
-    "  --ellipsoid CODE     ellipsoid of the first ring (default 0, WGS 84):\n";
-constexpr std::string_view HelpEnd =
-    "  --colour N           track colour as a whole number (default 5)\n"
-    "  --fill N             fill style of a track of two rings (default 1; one ring\n"
-    "                       is always written with fill style 1)\n"
-    "  --description TEXT   track description, at most 35 characters are kept\n"
-    "                       (default \"Range ring at RADIUSm.\")\n"
-    "                       A description holds no control characters.\n"
-    "  --help               show this text and exit\n"
-    "\n"
-    "Options take their value as the next argument or after \"=\" (--radius=1500).\n"
-    "A value that begins with \"--\" is given after \"=\" (--description=--x--).\n"
-    "Exit status: 0 written, 1 input/output failure, 2 bad argument.\n";
-
-constexpr std::string_view HelpIndent = "                       ";
-constexpr std::size_t HelpWidth = 79;
-
-// The help text, UTF-8.
-std::string helpText()
-{
-    std::string text(HelpStart);
-    const auto padded = [](std::string_view text, std::size_t width) {
-        std::string result(text);
-        result.resize(std::max(width, text.size()), ' ');
-        return result;
-    };
-    for (const geodesy::PositionFormat& format : geodesy::positionFormats())
-        text += std::string(HelpIndent) + "  " + padded(format.name, 5) + padded(format.title, 27) +
-                rtl::cp1252ToUtf8(format.example) + "\n";
-    text += HelpAfterFormats;
-    // The ellipsoids with a row, as many to a line as fit.
-    std::string line(HelpIndent);
-    tGeoid geoid;
-    for (std::int32_t code = geodesy::FirstEllipsoidCode; code <= geodesy::LastEllipsoidCode; ++code) {
-        if (!geodesy::hasEllipsoidRow(code))
-            continue;
-        GetGeoid(code, geoid);
-        const std::string entry = std::to_string(code) + " " + geoid.Name;
-        if (line.size() > HelpIndent.size() && line.size() + 3 + entry.size() > HelpWidth) {
-            text += line + "\n";
-            line = HelpIndent;
-        }
-        line += (line.size() > HelpIndent.size() ? "   " : "") + entry;
-    }
-    text += line + "; any other code: WGS_84\n";
-    text += HelpEnd;
-    return text;
-}
-
-// The options and whether each is required.
+// The options, and whether each takes a value or stands alone as a flag.
 struct KnownOption {
     std::string_view name;
-    bool required;
+    bool flag = false;
 };
 
 constexpr KnownOption Options[] = {
-    {"--lat", true},        {"--lon", true},       {"--radius", true},
-    {"--output", true},     {"--format", false},   {"--radius2", false},
-    {"--ellipsoid", false}, {"--colour", false},   {"--fill", false},
-    {"--description", false},
+    {"--lat"},      {"--lon"},       {"--centres"},   {"--format"},  {"--radius"},   {"--rings"},
+    {"--interval"}, {"--radius2"},   {"--points"},    {"--ellipsoid"}, {"--output"}, {"--output-dir"},
+    {"--to"},       {"--polygon", true}, {"--colour"}, {"--fill"},    {"--description"},
 };
 
+const KnownOption* knownOption(std::string_view name)
+{
+    for (const KnownOption& option : Options)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
 
 using OptionValues = std::map<std::string, std::string, std::less<>>;
 
@@ -143,14 +77,16 @@ OptionValues collectOptions(const std::vector<std::string_view>& arguments, bool
             inlineValue = argument.substr(equals + 1);
             argument = argument.substr(0, equals);
         }
-        bool known = false;
-        for (const KnownOption& option : Options)
-            known = known || option.name == argument;
-        if (!known)
+        const KnownOption* option = knownOption(argument);
+        if (option == nullptr)
             throw BadArgument("unknown argument '" + std::string(argument) + "' (see --help)");
         if (values.contains(argument))
             throw BadArgument(std::string(argument) + " is given more than once");
-        if (!inlineValue) {
+        if (option->flag) {
+            if (inlineValue)
+                throw BadArgument(std::string(argument) + " takes no value");
+            inlineValue = "";
+        } else if (!inlineValue) {
             const auto next = i + 1 < arguments.size() ? std::optional(arguments[i + 1]) : std::nullopt;
             inlineValue = separateValue(argument, next);
             ++i;
@@ -162,24 +98,8 @@ OptionValues collectOptions(const std::vector<std::string_view>& arguments, bool
 
 std::int32_t wholeNumber(std::string_view option, std::string_view text)
 {
-    std::int32_t value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (!text.empty() && text.front() == '+')
-        ++first;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (first == last || error != std::errc() || end != last)
-        throw BadArgument(std::string(option) + ": '" + std::string(text) +
-                          "' is not a whole number from -2147483648 to 2147483647");
-    return value;
-}
-
-std::int32_t radius(std::string_view option, std::string_view text)
-{
-    const std::int32_t metres = wholeNumber(option, text);
-    if (metres == 0)
-        throw BadArgument(std::string(option) + ": a ring needs a radius other than 0 metres");
-    return metres;
+    return wholeNumberIn(option, text, std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::max());
 }
 
 const geodesy::PositionFormat& coordinateFormat(std::string_view text)
@@ -210,39 +130,160 @@ double coordinate(const geodesy::PositionFormat& format, std::int32_t kind, std:
 }
 
 
+const formats::FileFormatInfo& fileFormat(std::string_view text)
+{
+    if (const formats::FileFormatInfo* format = formats::fileFormatNamed(text))
+        return *format;
+    std::string names;
+    for (const formats::FileFormatInfo& format : formats::fileFormats())
+        names += (names.empty() ? "" : ", ") + std::string(format.name);
+    throw BadArgument("--to: '" + std::string(text) + "' is not one of " + names);
+}
+
+class OptionReader {
+public:
+    explicit OptionReader(const OptionValues& values) : values_(values) {}
+
+    const std::string* operator()(std::string_view name) const
+    {
+        const auto found = values_.find(name);
+        return found == values_.end() ? nullptr : &found->second;
+    }
+    bool has(std::string_view name) const { return values_.contains(name); }
+
+    void require(std::string_view name) const
+    {
+        if (!has(name))
+            throw BadArgument(std::string(name) + " is required (see --help)");
+    }
+    // `name` and `instead` exclude each other.
+    void refuseBoth(std::string_view name, std::string_view instead) const
+    {
+        if (has(name) && has(instead))
+            throw BadArgument(std::string(name) + " goes instead of " + std::string(instead) + " (see --help)");
+    }
+    // `name` only with `with`.
+    void requireWith(std::string_view name, std::string_view with) const
+    {
+        if (has(name) && !has(with))
+            throw BadArgument(std::string(name) + " goes with " + std::string(with) + " (see --help)");
+    }
+
+private:
+    const OptionValues& values_;
+};
+
+// Which options must be there and which exclude each other, before any
+// value is read: the centre, the radii, the output.
+void checkPresence(const OptionReader& value)
+{
+    value.refuseBoth("--centres", "--lat");
+    value.refuseBoth("--centres", "--lon");
+    if (!value.has("--centres")) {
+        value.require("--lat");
+        value.require("--lon");
+    }
+    value.refuseBoth("--rings", "--radius");
+    value.refuseBoth("--interval", "--radius");
+    value.requireWith("--rings", "--interval");
+    value.requireWith("--interval", "--rings");
+    if (!value.has("--rings"))
+        value.require("--radius");
+    value.requireWith("--radius2", "--radius");
+    value.refuseBoth("--output-dir", "--output");
+    value.requireWith("--output-dir", "--centres");
+    if (!value.has("--output-dir"))
+        value.require("--output");
+}
+
+std::vector<ring::Radius> readRadii(const OptionReader& value)
+{
+    if (const std::string* list = value("--radius")) {
+        std::vector<ring::Radius> radii = distanceList("--radius", *list);
+        if (const std::string* second = value("--radius2")) {
+            if (radii.size() != 1)
+                throw BadArgument("--radius2: goes with a single --radius, not a list");
+            const ring::Radius radius = distance("--radius2", *second);
+            // An equal second radius is one ring, as it always was.
+            if (radius.metres != radii.front().metres)
+                radii.push_back(radius);
+        }
+        return radii;
+    }
+    const std::int32_t count = wholeNumberIn("--rings", *value("--rings"), 1, std::numeric_limits<std::int32_t>::max());
+    const ring::Radius interval = distance("--interval", *value("--interval"));
+    const std::optional<ring::Radius> largest = ring::radiusTimes(interval, count);
+    if (!largest || std::fabs(static_cast<double>(largest->metres)) > MaxRadiusMetres)
+        throw BadArgument("--rings: " + std::to_string(count) + " x " + interval.text() +
+                          " is more than 2147483647 m either way");
+    std::vector<ring::Radius> radii;
+    radii.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t k = 1; k <= count; ++k)
+        radii.push_back(*ring::radiusTimes(interval, k));
+    return radii;
+}
+
+// The options that only one format has.
+void checkFormatOptions(const OptionReader& value, formats::FileFormat to)
+{
+    if (to != formats::FileFormat::Plt)
+        for (const char* option : {"--colour", "--fill", "--description"})
+            if (value.has(option))
+                throw BadArgument(std::string(option) + ": only an OziExplorer track (--to plt) has it");
+    if (to != formats::FileFormat::GeoJson && value.has("--polygon"))
+        throw BadArgument("--polygon: only GeoJSON holds polygons (--to geojson)");
+}
+
 RingCommand readCommand(const OptionValues& values)
 {
-    for (const KnownOption& option : Options)
-        if (option.required && !values.contains(option.name))
-            throw BadArgument(std::string(option.name) + " is required (see --help)");
-    const auto value = [&values](std::string_view name) -> const std::string* {
-        const auto found = values.find(name);
-        return found == values.end() ? nullptr : &found->second;
-    };
+    const OptionReader value(values);
+    checkPresence(value);
 
     RingCommand command;
-    ring::RingRequest& request = command.request;
     const geodesy::PositionFormat* format = &coordinateFormat(value("--format") ? *value("--format") : "dd");
     command.format = format;
-    request.centre.Latitude = coordinate(*format, coordinate_kind::Latitude, "--lat", *value("--lat"));
-    request.centre.Longitude = coordinate(*format, coordinate_kind::Longitude, "--lon", *value("--lon"));
-    request.firstRadius = radius("--radius", *value("--radius"));
-    request.secondRadius = value("--radius2") ? radius("--radius2", *value("--radius2")) : request.firstRadius;
+    if (const std::string* file = value("--centres")) {
+        if (file->empty())
+            throw BadArgument("--centres: the path is empty");
+        formats::CentreFormat ignored;
+        if (!formats::centreFormatOfPath(*file, ignored))
+            throw BadArgument("--centres: '" + *file + "' is not a .gpx, .wpt or .csv file");
+        command.centresFile = *file;
+    } else {
+        formats::Centre centre;
+        centre.position.Latitude = coordinate(*format, coordinate_kind::Latitude, "--lat", *value("--lat"));
+        centre.position.Longitude = coordinate(*format, coordinate_kind::Longitude, "--lon", *value("--lon"));
+        command.centres.push_back(centre);
+    }
+    command.radii = readRadii(value);
+    if (const std::string* points = value("--points"))
+        command.points = wholeNumberIn("--points", *points, ring::MinRingPoints, ring::MaxRingPoints);
     if (const std::string* code = value("--ellipsoid"))
-        request.ellipsoid = wholeNumber("--ellipsoid", *code);
+        command.ellipsoid = wholeNumber("--ellipsoid", *code);
     if (const std::string* colour = value("--colour"))
-        request.colour = wholeNumber("--colour", *colour);
+        command.colour = wholeNumber("--colour", *colour);
     if (const std::string* fill = value("--fill"))
-        request.fillStyle = wholeNumber("--fill", *fill);
+        command.fillStyle = wholeNumber("--fill", *fill);
     if (const std::string* description = value("--description")) {
         checkDescription("--description", *description);
-        request.description = rtl::utf8ToCp1252(*description);
+        command.description = rtl::utf8ToCp1252(*description);
     }
-    else
-        request.description = ring::defaultDescription(request.firstRadius);
-    command.output = *value("--output");
-    if (command.output.empty())
-        throw BadArgument("--output: the path is empty");
+
+    if (const std::string* output = value("--output")) {
+        command.output = *output;
+        if (command.output.empty())
+            throw BadArgument("--output: the path is empty");
+    } else {
+        command.outputDirectory = *value("--output-dir");
+        if (command.outputDirectory.empty())
+            throw BadArgument("--output-dir: the path is empty");
+    }
+    if (const std::string* to = value("--to"))
+        command.to = fileFormat(*to).format;
+    else if (const formats::FileFormatInfo* byExtension = formats::fileFormatOfPath(command.output))
+        command.to = byExtension->format;
+    checkFormatOptions(value, command.to);
+    command.polygons = value.has("--polygon");
     return command;
 }
 
@@ -266,6 +307,57 @@ RingCommand parseRingCommand(const std::vector<std::string_view>& arguments)
     return readCommand(values);
 }
 
+namespace {
+
+// The path of one file in the output directory.
+std::string pathInDirectory(const std::string& directory, const std::string& name)
+{
+    return directory.ends_with('/') ? directory + name : directory + "/" + name;
+}
+
+// The centres of the command: its own, or the centre file's. Refusals of
+// the file are printed here; nullopt then, with the exit status in `status`.
+std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& command, std::FILE* err, int& status)
+{
+    if (command.centresFile.empty())
+        return command.centres;
+    try {
+        std::vector<formats::Centre> centres = formats::readCentres(command.centresFile);
+        if (!centres.empty())
+            return centres;
+        printLine(err, "--centres: " + command.centresFile + " holds no waypoint");
+    } catch (const formats::InputError& error) {
+        printLine(err, std::string("--centres: ") + error.what());
+    } catch (const rtl::InOutError& error) {
+        printLine(err, std::string(error.what()) + ": " + command.centresFile);
+        status = ExitIoFailure;
+        return std::nullopt;
+    }
+    status = ExitBadArgument;
+    return std::nullopt;
+}
+
+std::string closingLine(const RingCommand& command, std::size_t centres, std::size_t files)
+{
+    const std::size_t rings = centres * command.radii.size();
+    const std::string points = std::to_string(rings * static_cast<std::size_t>(command.points)) + " points";
+    if (!command.outputDirectory.empty())
+        return "wrote " + std::to_string(files) + " files of " + points + " in all (" + std::to_string(rings) +
+               " rings around " + std::to_string(centres) + " centres) to " + command.outputDirectory;
+    if (!command.centresFile.empty())
+        return "wrote " + points + " (" + std::to_string(rings) + " rings around " + std::to_string(centres) +
+               " centres) to " + command.output;
+    const TGeoPosition& centre = command.centres.front().position;
+    const auto show = [&command](std::int32_t kind, rtl::Extended value) {
+        return rtl::cp1252ToUtf8(command.format->format(kind, static_cast<double>(value)));
+    };
+    return "wrote " + points + " to " + command.output + ", centre " +
+           show(coordinate_kind::Latitude, centre.Latitude) + " " +
+           show(coordinate_kind::Longitude, centre.Longitude);
+}
+
+}  // namespace
+
 int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* err)
 {
     if (command.help) {
@@ -273,25 +365,35 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
         std::fwrite(text.data(), 1, text.size(), out);
         return ExitWritten;
     }
-    const ring::RingRequest& request = command.request;
+    int status = ExitWritten;
+    const std::optional<std::vector<formats::Centre>> centres = commandCentres(command, err, status);
+    if (!centres)
+        return status;
+
+    std::string path = command.output;
+    std::size_t files = 0;
     try {
-        ring::writeRingFile(request, command.output);
+        ProgressLine progress(err, centres->size() * command.radii.size());
+        if (command.outputDirectory.empty()) {
+            writeRingsFile(command, *centres, path, progress, 0);
+            files = 1;
+        } else {
+            const std::vector<std::string> names =
+                formats::fileNamesFor(*centres, formats::fileFormatInfo(command.to).extension);
+            for (; files < centres->size(); ++files) {
+                path = pathInDirectory(command.outputDirectory, names[files]);
+                writeRingsFile(command, std::span(*centres).subspan(files, 1), path, progress,
+                               files * command.radii.size());
+            }
+        }
     } catch (const rtl::InOutError& error) {
-        printLine(err, std::string(error.what()) + ": " + command.output);
+        printLine(err, std::string(error.what()) + ": " + path);
         return ExitIoFailure;
     } catch (const std::exception& error) {
         printLine(err, error.what());
         return ExitIoFailure;
     }
-
-    const int points = request.firstRadius == request.secondRadius ? 361 : 722;
-    const auto show = [&command](std::int32_t kind, rtl::Extended value) {
-        return rtl::cp1252ToUtf8(command.format->format(kind, static_cast<double>(value)));
-    };
-    const std::string line = "wrote " + std::to_string(points) + " points to " + command.output + ", centre " +
-                             show(coordinate_kind::Latitude, request.centre.Latitude) + " " +
-                             show(coordinate_kind::Longitude, request.centre.Longitude);
-    printLine(out, line);
+    printLine(out, closingLine(command, centres->size(), files));
     return ExitWritten;
 }
 

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "formats/formats.h"
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 
@@ -26,8 +28,20 @@ private:
 
 struct RingCommand {
     bool help = false;
-    ring::RingRequest request;  // the Create command's values where no option says otherwise
-    std::string output;         // the path as given
+    // The centre of --lat and --lon (unnamed); empty when the centres come
+    // from centresFile, which is read when the command runs.
+    std::vector<formats::Centre> centres;
+    std::string centresFile;  // the path as given; empty for --lat and --lon
+    std::vector<ring::Radius> radii;  // at least one, in the order given
+    int points = ring::DefaultRingPoints;
+    std::int32_t ellipsoid = ring::CreateEllipsoid;
+    std::int32_t fillStyle = ring::CreateFillStyle;  // plt only
+    std::int32_t colour = ring::CreateColour;        // plt only
+    std::optional<std::string> description;          // plt only, Windows-1252
+    formats::FileFormat to = formats::FileFormat::Plt;
+    bool polygons = false;    // geojson only
+    std::string output;       // the path as given; empty with outputDirectory
+    std::string outputDirectory;  // --output-dir as given
     // The chosen coordinate format, whose formatter shows the centre in the closing line.
     const geodesy::PositionFormat* format = nullptr;
 };
@@ -35,8 +49,11 @@ struct RingCommand {
 // The arguments after the program's name. Throws BadArgument; touches no file.
 RingCommand parseRingCommand(const std::vector<std::string_view>& arguments);
 
-// Writes the file (or the help text) and one line on `out` or `err`.
-// Returns the exit status: 0 written, 1 input/output failure.
+// Reads the centre file, if any, writes the file or files (or the help text)
+// and one line on `out`, or the failure on `err`. A progress line goes to
+// `err` for more than 1000 rings when `err` is a terminal.
+// Returns the exit status: 0 written, 1 input/output failure, 2 a centre
+// file that cannot be read as one (nothing written then).
 int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* err);
 
 // Both: 0 written, 1 input/output failure, 2 bad argument.

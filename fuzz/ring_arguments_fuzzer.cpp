@@ -42,7 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // Never write where the input says: it may name any file of this machine.
-    command.request.output = fuzz::scratchDirectory() + "ring.plt";
+    command.output = fuzz::scratchDirectory() + "ring.plt";
+    command.outputDirectory.clear();
+    command.centresFile.clear();
+    if (command.centres.empty())
+        command.centres.push_back({});
     const int status = cli::executeRingCommand(command, nullStream(), nullStream());
     if (status != 0 && status != 1)
         std::abort();

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 #include "rtl/text.h"
+#include "tests/cli/ring_program.h"
 #include "tests/ring/track_file_reading.h"
 
 namespace {
@@ -22,23 +22,7 @@ using track_test::crlfLines;
 using track_test::readBytes;
 using track_test::ScratchDirectory;
 
-std::string shellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using cli_test::RunResult;
 
 class HalomarkRingTest : public testing::Test {
 protected:
@@ -47,19 +31,7 @@ protected:
     // Runs the program in the C locale, so the date-and-time texts are fixed.
     RunResult run(const std::vector<std::string>& arguments) const
     {
-        std::string command = "LC_ALL=C " + shellQuoted(HALOMARK_RING_EXECUTABLE);
-        for (const std::string& argument : arguments)
-            command += " " + shellQuoted(argument);
-        const fs::path out = scratch_.path() / "stdout.txt", err = scratch_.path() / "stderr.txt";
-        command += " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string());
-        const int raw = std::system(command.c_str());
-        RunResult result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = readBytes(out);
-        result.err = readBytes(err);
-        fs::remove(out);
-        fs::remove(err);
-        return result;
+        return cli_test::runProgram(arguments, scratch_.path());
     }
 
     // The point lines' positions, without the clock fields.
@@ -157,6 +129,23 @@ const SuccessCase Successes[] = {
      {10, 20}, 1000, 1000, 0,
      "0,1,5,                              --\xC5--,0,10,1,5",
      ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
+    // Radii with a unit or in a list that are whole metres keep the one- and
+    // two-ring track; the description shows the radius as given.
+    {"KilometresOfWholeMetres",
+     {"--lat", "10", "--lon", "20", "--radius", "1.5km"},
+     {10, 20}, 1500, 1500, 0,
+     "0,1,5,               Range ring at 1.5km.,0,10,1,5",
+     ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
+    {"TwoRadiiAsAList",
+     {"--lat", "10", "--lon", "20", "--radius", "1000,2500", "--fill", "2"},
+     {10, 20}, 1000, 2500, 0,
+     "0,1,5,               Range ring at 1000m.,0,10,2,5",
+     ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
+    {"SecondRadiusInFeet",
+     {"--lat", "10", "--lon", "20", "--radius", "1000", "--radius2", "10000ft", "--to", "plt"},
+     {10, 20}, 1000, 3048, 0,
+     "0,1,5,               Range ring at 1000m.,0,10,1,5",
+     ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
     {"NineDigitColour",
      {"--lat", "10", "--lon", "20", "--radius", "1000", "--colour", "123456789"},
      {10, 20}, 1000, 1000, 0,
@@ -217,13 +206,12 @@ const BadArgumentCase BadArguments[] = {
     {"ValueMissingAtTheEnd", {"--lat", "1", "--lon", "2", "--radius"}, "--radius needs a value"},
     {"GivenTwice", {"--lat", "1", "--lat", "2", "--lon", "2", "--radius", "5"}, "--lat is given more than once"},
     {"RadiusNotANumber", {"--lat", "1", "--lon", "2", "--radius", "15OO"},
-     "--radius: '15OO' is not a whole number from -2147483648 to 2147483647"},
-    {"RadiusWithDecimals", {"--lat", "1", "--lon", "2", "--radius", "1500.5"},
-     "--radius: '1500.5' is not a whole number from -2147483648 to 2147483647"},
+     "--radius: '15OO' has the unknown unit 'OO' (units: m, km, nm, mi or ft)"},
     {"RadiusTooLarge", {"--lat", "1", "--lon", "2", "--radius", "2147483648"},
-     "--radius: '2147483648' is not a whole number from -2147483648 to 2147483647"},
+     "--radius: '2147483648' is more than 2147483647 m either way"},
     {"RadiusEmpty", {"--lat", "1", "--lon", "2", "--radius", ""},
-     "--radius: '' is not a whole number from -2147483648 to 2147483647"},
+     "--radius: '' is not a distance: a number of at most 15 digits with \".\" and an optional unit m, km, nm, "
+     "mi or ft"},
     {"RadiusZero", {"--lat", "1", "--lon", "2", "--radius", "0"}, "--radius: a ring needs a radius other than 0 metres"},
     {"SecondRadiusZero", {"--lat", "1", "--lon", "2", "--radius", "5", "--radius2", "0"},
      "--radius2: a ring needs a radius other than 0 metres"},
@@ -276,6 +264,65 @@ const BadArgumentCase BadArguments[] = {
     {"ValueMissingBeforeHelp", {"--lat", "1", "--lon", "2", "--radius", "-h"},
      "--radius needs a value, but the option '-h' follows (a value that begins with -- is written --radius=VALUE)"},
     {"EmptyOutput", {"--lat", "1", "--lon", "2", "--radius", "5", "--output", ""}, "--output: the path is empty", true},
+    {"RadiusWithUnknownUnit", {"--lat", "1", "--lon", "2", "--radius", "1.5yd"},
+     "--radius: '1.5yd' has the unknown unit 'yd' (units: m, km, nm, mi or ft)"},
+    {"RadiusWithExponent", {"--lat", "1", "--lon", "2", "--radius", "1e3"},
+     "--radius: '1e3' has the unknown unit 'e3' (units: m, km, nm, mi or ft)"},
+    {"RadiusWithTwoPoints", {"--lat", "1", "--lon", "2", "--radius", "1.2.3"},
+     "--radius: '1.2.3' is not a distance: a number of at most 15 digits with \".\" and an optional unit m, km, "
+     "nm, mi or ft"},
+    {"RadiusWithSixteenDigits", {"--lat", "1", "--lon", "2", "--radius", "1234567890123456"},
+     "--radius: '1234567890123456' is not a distance: a number of at most 15 digits with \".\" and an optional "
+     "unit m, km, nm, mi or ft"},
+    {"RadiusTooLargeInAUnit", {"--lat", "1", "--lon", "2", "--radius", "1159549nm"},
+     "--radius: '1159549nm' is more than 2147483647 m either way"},
+    {"RadiusZeroWithAUnit", {"--lat", "1", "--lon", "2", "--radius", "0.000km"},
+     "--radius: a ring needs a radius other than 0 metres"},
+    {"RadiusZeroInAList", {"--lat", "1", "--lon", "2", "--radius", "5,0,7"},
+     "--radius: a ring needs a radius other than 0 metres"},
+    {"RadiusListWithAnEmptyItem", {"--lat", "1", "--lon", "2", "--radius", "1000,,2000"},
+     "--radius: '' is not a distance: a number of at most 15 digits with \".\" and an optional unit m, km, nm, "
+     "mi or ft"},
+    {"SecondRadiusWithAList", {"--lat", "1", "--lon", "2", "--radius", "1,2", "--radius2", "3"},
+     "--radius2: goes with a single --radius, not a list"},
+    {"RingsWithoutInterval", {"--lat", "1", "--lon", "2", "--rings", "3"}, "--rings goes with --interval (see --help)"},
+    {"IntervalWithoutRings", {"--lat", "1", "--lon", "2", "--interval", "1km"},
+     "--interval goes with --rings (see --help)"},
+    {"RingsAndRadius", {"--lat", "1", "--lon", "2", "--rings", "3", "--interval", "1km", "--radius", "5"},
+     "--rings goes instead of --radius (see --help)"},
+    {"NoRings", {"--lat", "1", "--lon", "2", "--rings", "0", "--interval", "1km"},
+     "--rings: '0' is not a whole number from 1 to 2147483647"},
+    {"LastRingTooLarge", {"--lat", "1", "--lon", "2", "--rings", "2148", "--interval", "1000km"},
+     "--rings: 2148 x 1000km is more than 2147483647 m either way"},
+    {"IntervalZero", {"--lat", "1", "--lon", "2", "--rings", "3", "--interval", "0nm"},
+     "--interval: a ring needs a radius other than 0 metres"},
+    {"TwoPoints", {"--lat", "1", "--lon", "2", "--radius", "5", "--points", "2"},
+     "--points: '2' is not a whole number from 3 to 1000000"},
+    {"TooManyPoints", {"--lat", "1", "--lon", "2", "--radius", "5", "--points", "1000001"},
+     "--points: '1000001' is not a whole number from 3 to 1000000"},
+    {"UnknownTarget", {"--lat", "1", "--lon", "2", "--radius", "5", "--to", "shp"},
+     "--to: 'shp' is not one of plt, gpx, kml, geojson, csv"},
+    {"PolygonInATrack", {"--lat", "1", "--lon", "2", "--radius", "5", "--polygon"},
+     "--polygon: only GeoJSON holds polygons (--to geojson)"},
+    {"PolygonInGpx", {"--lat", "1", "--lon", "2", "--radius", "5", "--to", "gpx", "--polygon"},
+     "--polygon: only GeoJSON holds polygons (--to geojson)"},
+    {"PolygonWithAValue", {"--lat", "1", "--lon", "2", "--radius", "5", "--to", "geojson", "--polygon=yes"},
+     "--polygon takes no value"},
+    {"ColourOutsideATrack", {"--lat", "1", "--lon", "2", "--radius", "5", "--to", "kml", "--colour", "3"},
+     "--colour: only an OziExplorer track (--to plt) has it"},
+    {"FillOutsideATrack", {"--lat", "1", "--lon", "2", "--radius", "5", "--to", "gpx", "--fill", "2"},
+     "--fill: only an OziExplorer track (--to plt) has it"},
+    {"DescriptionOutsideATrack", {"--lat", "1", "--lon", "2", "--radius", "5", "--to", "csv", "--description", "x"},
+     "--description: only an OziExplorer track (--to plt) has it"},
+    {"CentresAndLatitude", {"--centres", "c.csv", "--lat", "1", "--radius", "5"},
+     "--centres goes instead of --lat (see --help)"},
+    {"CentresOfAnUnknownKind", {"--centres", "c.txt", "--radius", "5"},
+     "--centres: 'c.txt' is not a .gpx, .wpt or .csv file"},
+    {"CentresEmpty", {"--centres=", "--radius", "5"}, "--centres: the path is empty"},
+    {"OutputDirectoryWithoutCentres", {"--lat", "1", "--lon", "2", "--radius", "5", "--output-dir", "d"},
+     "--output-dir goes with --centres (see --help)", true},
+    {"OutputDirectoryAndOutput", {"--centres", "c.csv", "--radius", "5", "--output-dir", "d"},
+     "--output-dir goes instead of --output (see --help)"},
 };
 
 // Where no file was, none appears.
@@ -318,7 +365,8 @@ TEST_F(HalomarkRingTest, HelpDescribesEveryOptionAndWritesNothing)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     for (const char* option : {"--lat", "--lon", "--radius", "--output", "--format", "--radius2", "--ellipsoid",
-                               "--colour", "--fill", "--description", "--help"})
+                               "--colour", "--fill", "--description", "--help", "--centres", "--rings",
+                               "--interval", "--points", "--output-dir", "--to", "--polygon"})
         EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     EXPECT_FALSE(fs::exists(output));
 }
@@ -346,7 +394,9 @@ TEST_F(HalomarkRingTest, HelpStatesTheArgumentRules)
     const RunResult result = run({"--help"});
     ASSERT_EQ(result.status, 0);
     for (const char* rule : {"(-90 to 90)", "(-180 to 180)", "With dm and dms the text keeps the layout shown",
-                             "holds no control characters", "begins with \"--\" is given after \"=\""})
+                             "holds no control characters", "begins with \"--\" is given after \"=\"",
+                             "mi (1609.344 m)", "ft (0.3048 m)", "at most 2147483647 m either way",
+                             "refused with its line", "3 to 1000000", "Every argument is checked before"})
         EXPECT_NE(result.out.find(rule), std::string::npos) << rule;
 }
 

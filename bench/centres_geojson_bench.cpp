@@ -1,0 +1,102 @@
+// halomark-ring as a whole process: 1,000 centres from a CSV file, 3 rings
+// each, to GeoJSON, against GeographicLib's GeodSolve computing the same
+// 1,083,000 points (1,000 x 3 x 361) from a text file of direct problems.
+// Both run as programs with their files on disk, in the same run, so the
+// ratio of their times is what to read (goal: halomark-ring at most half).
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "bench/scratch_directory.h"
+
+namespace {
+
+
+constexpr int Centres = 1000;
+constexpr double Radii[] = {1000, 5000, 10000};  // metres
+constexpr int PointsARing = 361;                 // azimuth 0..360, 1 degree apart
+
+using bench::ScratchDirectory;
+
+// Centre k of the grid: 40 by 25 centres between 60 S and 60 N, 170 W and 170 E.
+void centre(int k, double& latitude, double& longitude)
+{
+    latitude = -60 + 120.0 * (k % 25) / 24;
+    longitude = -170 + 340.0 * (k / 25) / 39;
+}
+
+// The CSV centre file halomark-ring reads, and the direct problems
+// "lat1 lon1 azi1 s12" GeodSolve reads, for the same rings.
+void writeInputs(const std::string& csv, const std::string& problems)
+{
+    std::FILE* centres = std::fopen(csv.c_str(), "w");
+    std::FILE* direct = std::fopen(problems.c_str(), "w");
+    if (centres == nullptr || direct == nullptr)
+        std::abort();
+    std::fputs("latitude,longitude,name\n", centres);
+    for (int k = 0; k < Centres; ++k) {
+        double latitude, longitude;
+        centre(k, latitude, longitude);
+        std::fprintf(centres, "%.9f,%.9f,Centre %d\n", latitude, longitude, k + 1);
+        for (const double radius : Radii)
+            for (int azimuth = 0; azimuth < PointsARing; ++azimuth)
+                std::fprintf(direct, "%.9f %.9f %d %.3f\n", latitude, longitude, azimuth, radius);
+    }
+    if (std::fclose(centres) != 0 || std::fclose(direct) != 0)
+        std::abort();
+}
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+void runOrFail(benchmark::State& state, const std::string& command)
+{
+    if (std::system(command.c_str()) != 0)
+        state.SkipWithError(("failed: " + command).c_str());
+}
+
+struct Inputs {
+    ScratchDirectory scratch;
+    std::string csv = scratch.file("centres.csv");
+    std::string problems = scratch.file("problems.txt");
+    Inputs() { writeInputs(csv, problems); }
+};
+
+const Inputs& inputs()
+{
+    static const Inputs made;
+    return made;
+}
+
+void BM_HalomarkRingCentresToGeoJson(benchmark::State& state)
+{
+    const Inputs& in = inputs();
+    const std::string output = in.scratch.file("rings.geojson");
+    const std::string command = quoted(HALOMARK_RING_EXECUTABLE) + " --centres " + quoted(in.csv) +
+                                " --radius 1000,5000,10000 --output " + quoted(output) + " >/dev/null";
+    for (auto _ : state)
+        runOrFail(state, command);
+    state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
+}
+
+void BM_GeodSolveSamePoints(benchmark::State& state)
+{
+    if (std::system("command -v GeodSolve >/dev/null 2>&1") != 0) {
+        state.SkipWithError("GeodSolve (geographiclib-tools) is not installed");
+        return;
+    }
+    const Inputs& in = inputs();
+    const std::string command =
+        "GeodSolve < " + quoted(in.problems) + " > " + quoted(in.scratch.file("points.txt"));
+    for (auto _ : state)
+        runOrFail(state, command);
+    state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
+}
+
+}  // namespace
+
+BENCHMARK(BM_HalomarkRingCentresToGeoJson)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_GeodSolveSamePoints)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
