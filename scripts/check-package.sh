@@ -24,9 +24,12 @@ echo "-- validators"
 desktop-file-validate "packaging/$app_id.desktop"
 appstreamcli validate --no-net "packaging/$app_id.metainfo.xml"
 mandoc -Tlint -W warning packaging/halomark.1 packaging/halomark-ring.1
-for option in $("$build/halomark-ring" --help | grep -o -- '--[a-z0-9]*' | sort -u); do
-    grep -qE -- "^\\.It Fl \\\\-${option#--}( |$)" packaging/halomark-ring.1 ||
-        fail "the manual page of halomark-ring does not describe $option"
+# Every option the help lists (at the start of its line), as the manual page
+# writes it: ".It Fl \-output\-dir".
+for option in $("$build/halomark-ring" --help | grep -oE -- '^  --[a-z0-9-]+' | sort -u); do
+    name=${option#--}
+    grep -qE -- "^\\.It Fl \\\\-${name//-/\\\\-}( |$)" packaging/halomark-ring.1 ||
+        fail "the manual page of halomark-ring does not describe --$name"
 done
 
 echo "-- package"
