@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.code() != rtl::io_code::ReadBeyondEnd || size >= sizeof(TConfigRecord))
             std::abort();
     }
-    if (readShortString(record.ExeDir).size() > 128 || readShortString(record.TrackfileDir).size() > 128 ||
-        readShortString(record.TrackFileName).size() > 64)
+    if (settings::readShortString(record.ExeDir).size() > 128 || settings::readShortString(record.TrackfileDir).size() > 128 ||
+        settings::readShortString(record.TrackFileName).size() > 64)
         std::abort();
     return 0;
 }

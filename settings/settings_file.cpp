@@ -11,7 +11,7 @@ namespace {
 // a program installed deep in the file system still finds its settings.
 std::string configPath(TConfigRecord& record, const std::string& exeDirectory)
 {
-    storeShortString(record.ExeDir, exeDirectory);
+    settings::storeShortString(record.ExeDir, exeDirectory);
     return exeDirectory + ConfigFileName;
 }
 

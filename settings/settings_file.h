@@ -54,6 +54,8 @@ static_assert(sizeof(TConfigRecord) == 336);
 
 inline constexpr const char* ConfigFileName = "Halomark.Cfg";
 
+namespace settings {
+
 // The meaningful characters of a field. A damaged length byte above the
 // capacity reads as the full capacity, never beyond the field.
 template <std::size_t Capacity>
@@ -71,6 +73,8 @@ void storeShortString(TShortString<Capacity>& field, std::string_view value)
     std::memcpy(field.Chars, kept.data(), kept.size());
     field.Length = static_cast<std::uint8_t>(kept.size());
 }
+
+}  // namespace settings
 
 // Fills `record` from `<exeDirectory>Halomark.Cfg` (exeDirectory ends in "/";
 // by default the running executable's directory). ExeDir first receives

@@ -29,12 +29,12 @@ TEST(SettingsFullDiskTest, SavingOnAFullDiskLeavesTheOldFile)
     const std::string directory = disk.directory();
 
     TConfigRecord record;
-    storeShortString(record.TrackFileName, "old.plt");
+    settings::storeShortString(record.TrackFileName, "old.plt");
     SaveConfig(record, directory);
     const std::string old = readBytes(directory + ConfigFileName);
     ASSERT_EQ(old.size(), sizeof(TConfigRecord));
 
-    storeShortString(record.TrackFileName, "new.plt");
+    settings::storeShortString(record.TrackFileName, "new.plt");
     try {
         SaveConfig(record, directory);
         FAIL() << "saved on a full disk";

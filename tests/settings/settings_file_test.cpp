@@ -161,13 +161,13 @@ TEST_P(SettingsReadTest, AFileWrittenByHandReadsBack)
     TConfigRecord record;
     LoadConfig(record, directory_);
 
-    EXPECT_EQ(readShortString(record.TrackfileDir), "D:\\Rings\\Coast");
-    EXPECT_EQ(readShortString(record.TrackFileName), "harbour.plt");
+    EXPECT_EQ(settings::readShortString(record.TrackfileDir), "D:\\Rings\\Coast");
+    EXPECT_EQ(settings::readShortString(record.TrackFileName), "harbour.plt");
     EXPECT_EQ(record.LatLonFormat, 2);
     EXPECT_EQ(record.RingRadius, 1234);
     EXPECT_EQ(record.AutoLoad, 2);
     // The file's ExeDir replaces the one taken from the directory.
-    EXPECT_EQ(readShortString(record.ExeDir), "C:\\Program Files\\Halomark\\");
+    EXPECT_EQ(settings::readShortString(record.ExeDir), "C:\\Program Files\\Halomark\\");
     EXPECT_EQ(bytesOf(record), image.bytes());
 }
 
@@ -200,9 +200,9 @@ TEST_F(SettingsFileTest, LengthBytesAboveTheCapacityReadTheWholeFieldAndNoFurthe
 
     TConfigRecord record;
     LoadConfig(record, directory_);
-    EXPECT_EQ(readShortString(record.ExeDir), std::string(128, 'z'));
-    EXPECT_EQ(readShortString(record.TrackfileDir), std::string(128, 'z'));
-    EXPECT_EQ(readShortString(record.TrackFileName), std::string(64, 'z'));
+    EXPECT_EQ(settings::readShortString(record.ExeDir), std::string(128, 'z'));
+    EXPECT_EQ(settings::readShortString(record.TrackfileDir), std::string(128, 'z'));
+    EXPECT_EQ(settings::readShortString(record.TrackFileName), std::string(64, 'z'));
     EXPECT_EQ(record.RingRadius, 500);
 }
 
@@ -241,7 +241,7 @@ TEST_P(SettingsShortFileTest, IsReadBeyondEndWithTheBytesReadInTheRecord)
 
     TConfigRecord record = filledRecord('\x11');
     TConfigRecord expected = record;
-    storeShortString(expected.ExeDir, directory_);
+    settings::storeShortString(expected.ExeDir, directory_);
     std::string expectedBytes = bytesOf(expected);
     expectedBytes.replace(0, file.size(), file);
 
@@ -275,7 +275,7 @@ TEST_P(SettingsOpenTest, FailsWithTheCodeAndLeavesTheRestOfTheRecord)
     const std::string directory = directory_ + GetParam().subdirectory;
     TConfigRecord record = filledRecord('\x22');
     TConfigRecord expected = record;
-    storeShortString(expected.ExeDir, directory);
+    settings::storeShortString(expected.ExeDir, directory);
 
     expectInOutError([&] { LoadConfig(record, directory); }, GetParam().code, GetParam().text);
     EXPECT_EQ(bytesOf(record), bytesOf(expected));
@@ -321,7 +321,7 @@ TEST_F(SettingsFileTest, SavingOverAReadOnlyFileIsAccessDeniedAndKeepsIt)
     const int outcome = test_support::runUnprivileged([this] {
         try {
             TConfigRecord record;
-            storeShortString(record.TrackFileName, "new.plt");
+            settings::storeShortString(record.TrackFileName, "new.plt");
             SaveConfig(record, directory_);
             return 1;
         } catch (const rtl::InOutError& error) {
@@ -341,7 +341,7 @@ TEST_F(SettingsFileTest, SavingThroughALinkReplacesTheFileItNames)
     std::ofstream(root_ / "kept" / "settings", std::ios::binary) << FileImage{}.bytes();
     fs::create_symlink("kept/settings", configPath());
     TConfigRecord record;
-    storeShortString(record.TrackFileName, "new.plt");
+    settings::storeShortString(record.TrackFileName, "new.plt");
     SaveConfig(record, directory_);
     EXPECT_TRUE(fs::is_symlink(configPath()));
     EXPECT_EQ(fs::read_symlink(configPath()), "kept/settings");
@@ -360,7 +360,7 @@ TEST_F(SettingsFileTest, AWritableFileInADirectoryThatMayNotBeWrittenIsRewritten
     fs::permissions(root_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     TConfigRecord record;
-    storeShortString(record.TrackFileName, "new.plt");
+    settings::storeShortString(record.TrackFileName, "new.plt");
     const int outcome = test_support::runUnprivileged([this, &record] {
         try {
             SaveConfig(record, directory_);
@@ -370,7 +370,7 @@ TEST_F(SettingsFileTest, AWritableFileInADirectoryThatMayNotBeWrittenIsRewritten
         }
     });
     EXPECT_EQ(outcome, 0) << "10 + the error's code, or -1: no unprivileged run";
-    storeShortString(record.ExeDir, directory_);
+    settings::storeShortString(record.ExeDir, directory_);
     EXPECT_EQ(readConfig(), bytesOf(record));
     EXPECT_EQ(entries(), std::vector<std::string>{ConfigFileName});
 }
@@ -378,8 +378,8 @@ TEST_F(SettingsFileTest, AWritableFileInADirectoryThatMayNotBeWrittenIsRewritten
 TEST_F(SettingsFileTest, TheSavedFileIsTheRecordAtItsOffsets)
 {
     TConfigRecord record;
-    storeShortString(record.TrackfileDir, "D:\\Rings\\Coast");
-    storeShortString(record.TrackFileName, "harbour.plt");
+    settings::storeShortString(record.TrackfileDir, "D:\\Rings\\Coast");
+    settings::storeShortString(record.TrackFileName, "harbour.plt");
     record.LatLonFormat = 1;
     record.RingRadius = 0x01020304;
     record.AutoLoad = 1;
@@ -392,7 +392,7 @@ TEST_F(SettingsFileTest, TheSavedFileIsTheRecordAtItsOffsets)
                              .ringRadius = 0x01020304,
                              .autoLoad = 1};
     EXPECT_EQ(readConfig(), expected.bytes());
-    EXPECT_EQ(readShortString(record.ExeDir), directory_);
+    EXPECT_EQ(settings::readShortString(record.ExeDir), directory_);
 }
 
 struct RoundTripCase {
@@ -413,8 +413,8 @@ TEST_P(SettingsRoundTripTest, SavedSettingsLoadBackUnchanged)
 {
     const RoundTripCase& c = GetParam();
     TConfigRecord saved;
-    storeShortString(saved.TrackfileDir, c.trackfileDir);
-    storeShortString(saved.TrackFileName, c.trackFileName);
+    settings::storeShortString(saved.TrackfileDir, c.trackfileDir);
+    settings::storeShortString(saved.TrackFileName, c.trackFileName);
     saved.LatLonFormat = c.latLonFormat;
     saved.RingRadius = c.ringRadius;
     saved.AutoLoad = c.autoLoad;
@@ -423,8 +423,8 @@ TEST_P(SettingsRoundTripTest, SavedSettingsLoadBackUnchanged)
     TConfigRecord loaded = filledRecord('\x33');
     LoadConfig(loaded, directory_);
     EXPECT_EQ(bytesOf(loaded), bytesOf(saved));
-    EXPECT_EQ(readShortString(loaded.TrackfileDir), c.trackfileDir);
-    EXPECT_EQ(readShortString(loaded.TrackFileName), c.trackFileName);
+    EXPECT_EQ(settings::readShortString(loaded.TrackfileDir), c.trackfileDir);
+    EXPECT_EQ(settings::readShortString(loaded.TrackFileName), c.trackFileName);
     EXPECT_EQ(loaded.LatLonFormat, c.latLonFormat);
     EXPECT_EQ(loaded.RingRadius, c.ringRadius);
     EXPECT_EQ(loaded.AutoLoad, c.autoLoad);
@@ -478,12 +478,12 @@ TEST_F(SettingsFileTest, ADirectoryLongerThanExeDirStillHoldsTheFile)
     record.RingRadius = 321;
     SaveConfig(record, deep);
     EXPECT_TRUE(fs::is_regular_file(deep + ConfigFileName));
-    EXPECT_EQ(readShortString(record.ExeDir), deep.substr(0, 127));
+    EXPECT_EQ(settings::readShortString(record.ExeDir), deep.substr(0, 127));
 
     TConfigRecord loaded;
     LoadConfig(loaded, deep);
     EXPECT_EQ(loaded.RingRadius, 321);
-    EXPECT_EQ(readShortString(loaded.ExeDir), deep.substr(0, 127));
+    EXPECT_EQ(settings::readShortString(loaded.ExeDir), deep.substr(0, 127));
 }
 
 struct SaveFailureCase {
@@ -505,7 +505,7 @@ TEST_P(SettingsSaveFailureTest, LeavesTheOldFileAndNoTemporary)
     GetParam().prepare(configPath());
 
     TConfigRecord record;
-    storeShortString(record.TrackFileName, "new.plt");
+    settings::storeShortString(record.TrackFileName, "new.plt");
     expectInOutError([&] { SaveConfig(record, directory_); }, GetParam().code, GetParam().text);
     EXPECT_EQ(entries(), std::vector<std::string>{ConfigFileName});
     if (fs::is_regular_file(configPath())) {
@@ -556,9 +556,9 @@ class ShortStringStoreTest : public testing::TestWithParam<StoreCase> {};
 TEST_P(ShortStringStoreTest, CutsToTheCapacityWithoutSplittingACharacter)
 {
     TShortString<128> field;
-    storeShortString(field, GetParam().value);
+    settings::storeShortString(field, GetParam().value);
     EXPECT_EQ(field.Length, GetParam().stored.size());
-    EXPECT_EQ(readShortString(field), GetParam().stored);
+    EXPECT_EQ(settings::readShortString(field), GetParam().stored);
 }
 
 const std::string a127(127, 'a');
@@ -578,16 +578,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShortStringTest, TheFileNameFieldHoldsItsFirst64Characters)
 {
     TShortString<64> field;
-    storeShortString(field, std::string(100, 'n'));
-    EXPECT_EQ(readShortString(field), std::string(64, 'n'));
+    settings::storeShortString(field, std::string(100, 'n'));
+    EXPECT_EQ(settings::readShortString(field), std::string(64, 'n'));
 }
 
 TEST(ShortStringTest, AShorterValueLeavesTheBytesBehindIt)
 {
     TShortString<64> field;
-    storeShortString(field, "long-file-name.plt");
-    storeShortString(field, "ab");
-    EXPECT_EQ(readShortString(field), "ab");
+    settings::storeShortString(field, "long-file-name.plt");
+    settings::storeShortString(field, "ab");
+    EXPECT_EQ(settings::readShortString(field), "ab");
     EXPECT_EQ(std::string(field.Chars, 18), "abng-file-name.plt");
 }
 

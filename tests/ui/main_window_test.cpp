@@ -1119,7 +1119,7 @@ TEST_F(MainWindowTest, TheChosenDirectoryIsUsedAtOnce)
     });
     QTest::mouseClick(w().btnDirLook, Qt::LeftButton);
     EXPECT_EQ(w().edtTrackfileDir->text(), chosen);
-    EXPECT_EQ(readShortString(w().Config.TrackfileDir), chosen.toStdString());
+    EXPECT_EQ(settings::readShortString(w().Config.TrackfileDir), chosen.toStdString());
     clickCreate();
     EXPECT_TRUE(QFile::exists(directory.filePath("ring.plt")));
 }
@@ -1133,7 +1133,7 @@ TEST_F(MainWindowTest, ACancelledChoiceChangesNothing)
     });
     QTest::mouseClick(w().btnDirLook, Qt::LeftButton);
     EXPECT_EQ(w().edtTrackfileDir->text(), "/somewhere");
-    EXPECT_EQ(readShortString(w().Config.TrackfileDir), "/somewhere") << "stored when the field was left";
+    EXPECT_EQ(settings::readShortString(w().Config.TrackfileDir), "/somewhere") << "stored when the field was left";
 }
 
 // ------------------------------------------------------------- closing
@@ -1248,7 +1248,7 @@ TEST_F(MainWindowTest, LongValuesAreCutToTheirFields)
     typeInto(w().edtTrackfileDir, "/" + QString(199, 'd'));
     typeInto(w().edtTrackFileName, QString(100, 'n'));
     pressTab();
-    EXPECT_EQ(readShortString(w().Config.TrackfileDir), "/" + std::string(127, 'd'));
+    EXPECT_EQ(settings::readShortString(w().Config.TrackfileDir), "/" + std::string(127, 'd'));
     w().close();
     const StoredSettings written = parseSettings(readFile(settingsPath()));
     EXPECT_EQ(written.directory, "/" + std::string(127, 'd'));
