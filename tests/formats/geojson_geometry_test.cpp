@@ -52,16 +52,18 @@ TEST_P(GeometryTest, PartsStayWithinTheirSideAndClose)
                 ++onAntimeridian;
             // No step of a part jumps across the plane, but for the edge
             // along the pole that closes a polygon round it.
-            if (i > 0 && !(std::abs(part[i].second) == 90 && std::abs(part[i - 1].second) == 90))
+            if (i > 0 && !(std::abs(part[i].second) == 90 && std::abs(part[i - 1].second) == 90)) {
                 EXPECT_LE(std::abs(part[i].first - part[i - 1].first), 180.0) << "step " << i;
+            }
         }
         if (c.polygon) {
             EXPECT_EQ(part.front(), part.back()) << "a polygon's ring is closed";
             EXPECT_GT(signedArea(part), 0) << "counter-clockwise";
         }
     }
-    if (c.parts > 1 || c.poleOnRing != 0)
+    if (c.parts > 1 || c.poleOnRing != 0) {
         EXPECT_GE(onAntimeridian, 2u) << "cut points lie on the antimeridian";
+    }
     if (c.poleOnRing != 0) {
         const Part& part = geometry.parts.front();
         const double pole = 90.0 * c.poleOnRing;

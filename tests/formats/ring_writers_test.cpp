@@ -91,8 +91,9 @@ TEST_F(RingWritersTest, GpxHasTheSchemasStructure)
     set.centres.push_back({{-16.5L, 179.99L}, ""});  // a ring across the antimeridian
     const std::string file = path("rings.gpx");
     formats::writeGpx(set, file);
-    if (format_test::installed("xmllint"))
+    if (format_test::installed("xmllint")) {
         EXPECT_EQ(format_test::run("xmllint --noout " + format_test::quoted(file)).status, 0);
+    }
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(file.c_str()));
     const pugi::xml_node gpx = document.document_element();
