@@ -34,6 +34,11 @@ std::string homeDirectory()
     return found->pw_dir;
 }
 
+std::string userConfigurationFolder()
+{
+    return xdgConfigurationFolder(environmentVariable("XDG_CONFIG_HOME"), homeDirectory());
+}
+
 bool mayWriteInDirectory(const std::string& directory)
 {
     struct stat info{};

@@ -9,34 +9,15 @@ namespace settings {
 
 namespace {
 
-// The folder's path without its trailing separators ("/" stays "/").
-std::string withoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-std::string configurationFolder(const UserFolders& folders)
-{
-    // A relative XDG_CONFIG_HOME is to be ignored, as the base-directory rules say.
-    if (folders.xdgConfigHome && folders.xdgConfigHome->starts_with('/'))
-        return withoutTrailingSlashes(*folders.xdgConfigHome);
-    if (folders.home.empty())
-        return {};
-    return withoutTrailingSlashes(folders.home) + "/.config";
-}
-
-}  // namespace
-
-std::string settingsFolder(const std::string& exeDirectory, const UserFolders& folders)
+// The folder, ending in a separator ("/" or "\\", as `base` has it), made in
+// the user's configuration folder `base` (empty when none is known).
+std::string settingsFolderIn(const std::string& exeDirectory, const std::string& base)
 {
     if (rtl::pathExists(exeDirectory + ConfigFileName) || rtl::mayWriteInDirectory(exeDirectory))
         return exeDirectory;
-    const std::string base = configurationFolder(folders);
     if (base.empty())
         return exeDirectory;
-    const std::string folder = (base == "/" ? "" : base) + "/" + SettingsFolderName + "/";
+    const std::string folder = base + SettingsFolderName + base.back();
     try {
         rtl::createDirectories(folder);
     } catch (const rtl::InOutError&) {
@@ -45,10 +26,19 @@ std::string settingsFolder(const std::string& exeDirectory, const UserFolders& f
     return folder;
 }
 
-std::string settingsFolder()
+}  // namespace
+
+std::string settingsFolder(const std::string& exeDirectory, const UserFolders& folders)
 {
-    return settingsFolder(rtl::executableDirectory(),
-                          UserFolders{rtl::environmentVariable("XDG_CONFIG_HOME"), rtl::homeDirectory()});
+    return settingsFolderIn(exeDirectory, rtl::xdgConfigurationFolder(folders.xdgConfigHome, folders.home));
 }
+
+std::string settingsFolder(const std::string& exeDirectory)
+{
+    // The platform's choice: the XDG rules on POSIX, %APPDATA% on Windows.
+    return settingsFolderIn(exeDirectory, rtl::userConfigurationFolder());
+}
+
+std::string settingsFolder() { return settingsFolder(rtl::executableDirectory()); }
 
 }  // namespace settings

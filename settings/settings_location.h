@@ -29,7 +29,12 @@ inline constexpr const char* SettingsFolderName = "Halomark";
 // `home` in case 3 falls back to `exeDirectory`, as nowhere better is known.
 std::string settingsFolder(const std::string& exeDirectory, const UserFolders& folders);
 
-// The same for the running executable and this process's environment.
+// The same for the program folder `exeDirectory` (ending in a separator)
+// and the platform's configuration folder (rtl::userConfigurationFolder():
+// the rules above on POSIX, "%APPDATA%\Halomark\" on Windows).
+std::string settingsFolder(const std::string& exeDirectory);
+
+// The same for the running executable.
 std::string settingsFolder();
 
 }  // namespace settings
