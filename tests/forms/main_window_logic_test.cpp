@@ -395,7 +395,7 @@ const std::string Cyrillic = "\xD0\x9C\xD0\xB8\xD1\x80";  // "Mir"
 INSTANTIATE_TEST_SUITE_P(
     MainWindowLogic, TextLeaveTest,
     ::testing::Values(
-        TextLeaveCase{"Directory", MainField::TrackfileDir, "/tmp/rings", "/tmp/rings"},
+        TextLeaveCase{"Directory", MainField::TrackfileDir, "D:\\Rings\\Cape", "D:\\Rings\\Cape"},
         TextLeaveCase{"DirectoryCutTo128", MainField::TrackfileDir, std::string(200, 'd'), std::string(128, 'd')},
         TextLeaveCase{"DirectoryInWindows1252", MainField::TrackfileDir, "Caf\xC3\xA9", "Caf\xE9"},
         TextLeaveCase{"FileName", MainField::TrackFileName, "ring.plt", "ring.plt"},
