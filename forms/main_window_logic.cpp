@@ -8,6 +8,7 @@
 #include "geodesy/DS02GEO.h"
 #include "ozi/DS04API.h"
 #include "rtl/errors.h"
+#include "rtl/file_io.h"
 #include "rtl/text.h"
 #include "settings/settings_text.h"
 
@@ -31,13 +32,6 @@ constexpr std::string_view NotLoadedText = " but failed to load automatically";
 
 // ------------------------------------------------------ the Create command
 constexpr std::int32_t TrackFileFilter = 5;  // "OziExplorer Track Files (*.plt)"
-// Joins the destination directory and the file name: the platform's own
-// separator, so that the path names the file where it is written.
-#ifdef _WIN32
-constexpr std::string_view PathSeparator = "\\";
-#else
-constexpr std::string_view PathSeparator = "/";
-#endif
 
 // A core text (Windows-1252) as the window takes it (UTF-8).
 std::string toView(std::string_view cp1252)
@@ -225,7 +219,7 @@ void MainWindowLogic::btnExecuteClick()
         return;
 
     const std::string radiusText = std::to_string(radius);
-    const std::string path = rtl::trim(directory) + std::string(PathSeparator) + rtl::trim(fileName);
+    const std::string path = rtl::trim(directory) + std::string(rtl::pathDelimiter()) + rtl::trim(fileName);
     ring::writeRingFile(ring::createCommandRing(Centre, radius), path);
 
     // The path is UTF-8 already, the rest of the message Windows-1252.

@@ -17,6 +17,10 @@ namespace rtl {
 // The directory of the running executable, ending in "/".
 std::string executableDirectory();
 
+// The platform's own separator of a path's parts: "/" on POSIX, "\" on
+// Windows, where it is what a user sees and types.
+std::string_view pathDelimiter() noexcept;
+
 // Opens an existing file for reading and writing (so a read-only file is
 // refused, as the platform does), reads up to `size` bytes into `buffer` and
 // closes it. Returns how many bytes were read. Throws InOutError.

@@ -210,4 +210,9 @@ void ReplacingFile::discard() noexcept
         ::unlink(temporary_.c_str());
 }
 
+std::string_view pathDelimiter() noexcept
+{
+    return "/";
+}
+
 }  // namespace rtl

@@ -194,4 +194,9 @@ void ReplacingFile::discard() noexcept
         ::DeleteFileW(widePath(temporary_).c_str());
 }
 
+std::string_view pathDelimiter() noexcept
+{
+    return "\\";
+}
+
 }  // namespace rtl

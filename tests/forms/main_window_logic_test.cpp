@@ -385,8 +385,8 @@ TEST_P(TextLeaveTest, StoresTheFieldInTheRecord)
     const TextLeaveCase& c = GetParam();
     started();
     leave(c.field, c.typed);
-    const std::string stored = c.field == MainField::TrackfileDir ? readShortString(logic->Config.TrackfileDir)
-                                                                  : readShortString(logic->Config.TrackFileName);
+    const std::string stored = c.field == MainField::TrackfileDir ? settings::readShortString(logic->Config.TrackfileDir)
+                                                                  : settings::readShortString(logic->Config.TrackFileName);
     EXPECT_EQ(stored, c.stored);
 }
 
@@ -619,7 +619,7 @@ TEST_P(DirLookTest, StartsFromTheFieldWithTheTrackFilesFilter)
     logic->btnDirLookClick();
     EXPECT_EQ(window.directoryRequests, (std::vector<FakeMainWindow::DirectoryRequest>{{5, "typed"}}));
     EXPECT_EQ(window.fieldText(MainField::TrackfileDir), c.field);
-    EXPECT_EQ(readShortString(logic->Config.TrackfileDir), c.stored);
+    EXPECT_EQ(settings::readShortString(logic->Config.TrackfileDir), c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowLogic, DirLookTest,
