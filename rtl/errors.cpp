@@ -1,5 +1,7 @@
 #include "rtl/errors.h"
 
+#include <cerrno>
+
 namespace rtl {
 
 InOutError::InOutError(int code, std::string path)
@@ -29,6 +31,45 @@ ConvertError::ConvertError(std::string_view text)
 void raiseIoError(int errnoValue, const std::string& path)
 {
     throw InOutError(ioCodeFromErrno(errnoValue, path), path);
+}
+
+// One table for every platform; an errno value that a platform's C library
+// lacks (MinGW has no ELOOP, ETXTBSY or EDQUOT) simply has no row there.
+int ioCodeFromErrno(int errnoValue, const std::string& path)
+{
+    switch (errnoValue) {
+    case ENOENT:
+        return parentDirectoryExists(path) ? io_code::FileNotFound : io_code::PathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+#ifdef ELOOP
+    case ELOOP:
+#endif
+        return io_code::PathNotFound;
+    case EMFILE:
+    case ENFILE:
+        return io_code::TooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+    case EEXIST:
+        return io_code::AccessDenied;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+        return io_code::DiskFull;
+    case EIO:
+        return io_code::WriteFault;  // errno 5 would read as access denied
+    default:
+        return errnoValue;
+    }
 }
 
 }  // namespace rtl

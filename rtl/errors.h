@@ -25,6 +25,7 @@ inline constexpr int AccessDenied = 5;
 inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
 inline constexpr int InvalidNumericInput = 106;
+inline constexpr int WriteFault = 29;     // the platform's "write fault" (ERROR_WRITE_FAULT)
 }  // namespace io_code
 
 class InOutError : public Exception {
@@ -52,8 +53,13 @@ public:
 
 // Maps an errno value from an operation on `path` onto the platform's codes.
 // A missing file is 2 when its directory exists and 3 when the directory on
-// the way to it is missing. errors_posix.cpp, errors_windows.cpp.
+// the way to it is missing. The table is shared (errors.cpp); only the errno
+// values a platform has take part.
 int ioCodeFromErrno(int errnoValue, const std::string& path);
+
+// Whether the directory that `path` names its file in exists: the platform's
+// part of ioCodeFromErrno (errors_posix.cpp, errors_windows.cpp).
+bool parentDirectoryExists(const std::string& path);
 
 [[noreturn]] void raiseIoError(int errnoValue, const std::string& path);
 

@@ -26,36 +26,9 @@ bool isDirectory(const std::string& path)
 
 }  // namespace
 
-int ioCodeFromErrno(int errnoValue, const std::string& path)
+bool parentDirectoryExists(const std::string& path)
 {
-    switch (errnoValue) {
-    case ENOENT:
-        return isDirectory(parentDirectory(path)) ? io_code::FileNotFound
-                                                  : io_code::PathNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return io_code::PathNotFound;
-    case EMFILE:
-    case ENFILE:
-        return io_code::TooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case EBUSY:
-    case ETXTBSY:
-    case EEXIST:
-        return io_code::AccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return io_code::DiskFull;
-    case EIO:
-        return 29;  // the platform's "write fault"; errno 5 would read as access denied
-    default:
-        return errnoValue;
-    }
+    return isDirectory(parentDirectory(path));
 }
 
 }  // namespace rtl
