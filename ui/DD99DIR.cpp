@@ -12,7 +12,9 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "forms/directory_filters.h"
 #include "ui/error_boundary.h"
+#include "ui/qt_text.h"
 
 QPointer<TfrmDirectoryDlg> frmDirectoryDlg;
 bool DirDlgCancelled = false;
@@ -35,12 +37,6 @@ constexpr QRect FilterBoxPlace(280, 312, 257, 21);
 constexpr QRect AcceptPlace(374, 342, 75, 25);
 constexpr QRect CancelPlace(462, 342, 75, 25);
 
-// The filters as one text: shown name and mask, alternately, separated by "|".
-constexpr char FilterText[] =
-    "All Files (*.*)|*.*|Paradox Database Files (*.DB)|*.DB|Executable Files (*.EXE)|*.exe|"
-    "CD:SM DEM Files (*.ORT)|*.ort|GlobalMapper Script Files (*.GMS)|*.gms|"
-    "OziExplorer Track Files (*.plt)|*.plt";
-constexpr char AllFilesMask[] = "*.*";
 
 constexpr int PathRole = Qt::UserRole;        // directory and drive items: the path they stand for
 constexpr int LevelRole = Qt::UserRole + 1;   // directory items: nesting level, 0 for the root
@@ -109,7 +105,7 @@ QList<QStorageInfo> browsableVolumes()
 }  // namespace
 
 TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
-    : ModalForm(owner), currentDir_(cleanAbsolute(QDir::currentPath())), fileMask_(QLatin1StringView(AllFilesMask))
+    : ModalForm(owner), currentDir_(cleanAbsolute(QDir::currentPath())), fileMask_(ui::fromCp1252(forms::AllFilesMask))
 {
     setWindowTitle(QLatin1StringView(DialogCaption));
     setFixedSize(ClientSize);
@@ -137,7 +133,7 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
     cmbxFilter = new QComboBox(this);
     cmbxFilter->setObjectName(QStringLiteral("cmbxFilter"));
     cmbxFilter->setGeometry(FilterBoxPlace);
-    const QStringList filterParts = QString::fromLatin1(FilterText).split(QLatin1Char('|'));
+    const QStringList filterParts = ui::fromCp1252(forms::DirectoryFilterText).split(QLatin1Char('|'));
     for (qsizetype part = 0; part + 1 < filterParts.size(); part += 2)
         cmbxFilter->addItem(filterParts[part], filterParts[part + 1]);
 
@@ -220,7 +216,7 @@ void TfrmDirectoryDlg::cmbxDriveChoose(int index)
 
 void TfrmDirectoryDlg::cmbxFilterChange(int index)
 {
-    fileMask_ = index >= 0 ? cmbxFilter->itemData(index).toString() : QString::fromLatin1(AllFilesMask);
+    fileMask_ = index >= 0 ? cmbxFilter->itemData(index).toString() : ui::fromCp1252(forms::AllFilesMask);
     fillFileList();
 }
 

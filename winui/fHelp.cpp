@@ -1,0 +1,167 @@
+#include "winui/fHelp.h"
+
+#include <string>
+#include <string_view>
+
+#include "forms/user_guide.h"
+#include "winui/wide_text.h"
+#include "winui/window.h"
+
+TfrmHelp* frmHelp = nullptr;
+
+namespace {
+
+// ------------------------------------------------------------------ design
+constexpr wchar_t ClassName[] = L"TfrmHelp";
+constexpr std::string_view WindowCaption = "Halomark Help";
+constexpr std::string_view CloseCaption = "&Close";
+// 780 by 580 outside, not resizable, centred on the screen when shown.
+constexpr DWORD WindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD WindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+constexpr int WindowWidth = 780;
+constexpr int WindowHeight = 580;
+constexpr winui::Place Memo1Place{1, 5, 767, 512};
+constexpr winui::Place ClosePlace{659, 525, 75, 25};
+constexpr int GuideFontPoints = 10;
+
+enum ControlId { IdMemo = 100, IdClose };
+
+std::wstring userGuideText()
+{
+    std::string text;
+    for (std::size_t line = 0; line < forms::UserGuide.size(); ++line) {
+        if (line > 0)
+            text += "\r\n";
+        text += forms::UserGuide[line];
+    }
+    return winui::fromCp1252(text);
+}
+
+}  // namespace
+
+class TfrmHelp {
+public:
+    explicit TfrmHelp(HWND owner);
+    ~TfrmHelp();
+    void showModal();
+
+private:
+    static LRESULT CALLBACK procedure(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void btnCloseClick();
+    void FormClose();
+
+    HWND window_ = nullptr;
+    HWND Memo1 = nullptr;
+    HWND btnClose = nullptr;
+    HBRUSH memoBackground_ = nullptr;
+    bool open_ = false;
+};
+
+TfrmHelp::TfrmHelp(HWND owner)
+{
+    winui::registerWindowClass(ClassName, procedure);
+    const int width = winui::scaled(WindowWidth);
+    const int height = winui::scaled(WindowHeight);
+    // Centred on the screen's work area.
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int left = work.left + (work.right - work.left - width) / 2;
+    const int top = work.top + (work.bottom - work.top - height) / 2;
+    window_ = CreateWindowExW(WindowExStyle, ClassName, winui::fromUtf8(WindowCaption).c_str(), WindowStyle, left,
+                              top, width, height, owner, nullptr, GetModuleHandleW(nullptr), this);
+    Memo1 = winui::createControl(window_, L"EDIT", userGuideText(),
+                                 WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                                 Memo1Place, IdMemo, WS_EX_CLIENTEDGE);
+    SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(winui::designFont(GuideFontPoints)), FALSE);
+    memoBackground_ = CreateSolidBrush(GetSysColor(COLOR_INFOBK));  // the tooltip colour
+    btnClose = winui::createControl(window_, L"BUTTON", winui::fromUtf8(CloseCaption),
+                                    WS_TABSTOP | BS_PUSHBUTTON, ClosePlace, IdClose);
+    SetFocus(Memo1);
+}
+
+TfrmHelp::~TfrmHelp()
+{
+    if (frmHelp == this)
+        frmHelp = nullptr;
+    if (IsWindow(window_)) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    DeleteObject(memoBackground_);
+}
+
+void TfrmHelp::showModal()
+{
+    open_ = true;
+    SetFocus(Memo1);
+    SendMessageW(Memo1, EM_SETSEL, 0, 0);
+    winui::runModal(window_, open_);
+}
+
+void TfrmHelp::btnCloseClick()
+{
+    FormClose();
+}
+
+void TfrmHelp::FormClose()
+{
+    // Destroyed by ShowHelpWindow once the modal loop has returned.
+    open_ = false;
+    ShowWindow(window_, SW_HIDE);
+}
+
+LRESULT CALLBACK TfrmHelp::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* help = static_cast<TfrmHelp*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        help->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(help));
+    }
+    if (auto* help = reinterpret_cast<TfrmHelp*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+        return help->handle(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TfrmHelp::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IdClose && HIWORD(wParam) == BN_CLICKED)
+            winui::runReporting([this] { btnCloseClick(); });
+        return 0;
+    case WM_CTLCOLOREDIT:
+        if (reinterpret_cast<HWND>(lParam) == Memo1) {
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            SetBkColor(dc, GetSysColor(COLOR_INFOBK));
+            SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+            return reinterpret_cast<LRESULT>(memoBackground_);
+        }
+        break;
+    case WM_CLOSE:  // the close box and Alt+F4
+        FormClose();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void CreateHelpWindow(HWND owner)
+{
+    if (frmHelp == nullptr)
+        frmHelp = new TfrmHelp(owner);
+}
+
+void DestroyHelpWindow()
+{
+    delete frmHelp;  // clears frmHelp
+}
+
+void ShowHelpWindow(HWND owner)
+{
+    CreateHelpWindow(owner);
+    TfrmHelp* help = frmHelp;
+    help->showModal();
+    delete help;  // clears frmHelp
+}

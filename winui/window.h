@@ -1,0 +1,57 @@
+// What every window of the Windows front end shares: the design font, child
+// controls placed in designed pixels, the error boundary of the handlers and
+// the modal loop of the secondary windows.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace winui {
+
+// A place in designed pixels: left, top, width, height.
+struct Place {
+    int left, top, width, height;
+};
+
+// Designed pixels (96 per inch) in the pixels of the screen.
+int scaled(int designPixels);
+
+// "MS Sans Serif" at `points` points (6..72), or the system's dialog font at
+// that size where "MS Sans Serif" is not installed. Made once a size and kept
+// for the run.
+HFONT designFont(int points);
+
+// A child control of `parent` of window class `windowClass` at `place`
+// (client coordinates of the parent), with `caption`, `style` added to
+// WS_CHILD | WS_VISIBLE, command id `id` and the 8-point design font.
+HWND createControl(HWND parent, const wchar_t* windowClass, const std::wstring& caption, DWORD style,
+                   const Place& place, int id, DWORD exStyle = 0);
+
+// The outer rectangle of a window with `clientWidth` by `clientHeight`
+// pixels of client area (and a menu bar when `menu`), for its styles.
+SIZE outerSizeFor(DWORD style, DWORD exStyle, bool menu, int clientWidth, int clientHeight);
+
+// A control's text, and a new one (UTF-16).
+std::wstring windowText(HWND window);
+void setWindowText(HWND window, const std::wstring& text);
+
+// Runs `handler`; an exception that leaves it is shown in the default error
+// report (the program goes on). Returns whether the handler ended normally.
+bool runReporting(const std::function<void()>& handler);
+
+// Shows `window` modally: every other window of the program is disabled and
+// the messages of the thread are dispatched until `open` turns false (the
+// window's close), or the program is told to quit.
+void runModal(HWND window, const bool& open);
+
+// Dispatches one message, giving the active window's dialog keys (Tab, the
+// arrow keys in a group, Alt and a mnemonic) their meaning first.
+void dispatchMessage(MSG& message);
+
+// Registers a window class of the program (once) with `procedure`, the
+// button face as background and the program's icon.
+void registerWindowClass(const wchar_t* className, WNDPROC procedure);
+
+}  // namespace winui
