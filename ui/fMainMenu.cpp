@@ -11,15 +11,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "geodesy/DS02GEO.h"
-#include "ozi/DS04API.h"
-#include "rtl/errors.h"
+#include "forms/main_window_view.h"
 #include "rtl/text.h"
-#include "settings/settings_text.h"
 #include "ui/DD99DIR.h"
 #include "ui/error_boundary.h"
 #include "ui/error_report.h"
@@ -75,28 +74,6 @@ constexpr QRect ExecutePlace(345, 260, 75, 25);
 constexpr int DesignedFormat = position_format::DegreesMinutes;
 constexpr int DesignFontPoints = 8;
 
-// -------------------------------------------------------------- messages
-constexpr std::string_view OziNotFoundText = "OziExplorer NOT found. Set centre manually.";
-constexpr std::string_view ZeroRadiusText =
-    "Error: Cannot create a zero-metre diameter ring. Please select a real diameter.";
-constexpr std::string_view NoDirectoryText = "Error: No destination directory selected for file. Please select one.";
-constexpr std::string_view NoFileNameText = "Error: No destination filename. Please specify one";
-constexpr std::string_view ZeroCentreText = "Warning: Both LAT and LON are set to ZERO. Continue anyway?";
-constexpr std::string_view SavedStart = "Your ";
-constexpr std::string_view SavedMiddle = "m range ring has been saved as ";
-constexpr std::string_view Quote = "\"";
-constexpr std::string_view LoadedText = " and loaded into Track Number ";
-constexpr std::string_view NotLoadedText = " but failed to load automatically";
-
-// ------------------------------------------------------ the Create command
-constexpr std::int32_t TrackFileFilter = 5;  // "OziExplorer Track Files (*.plt)"
-// Joins the destination directory and the file name.
-#ifdef _WIN32
-constexpr std::string_view PathSeparator = "\\";
-#else
-constexpr std::string_view PathSeparator = "/";
-#endif
-
 QString text(std::string_view cp1252)
 {
     return ui::fromCp1252(cp1252);
@@ -121,7 +98,7 @@ Control* placed(Control* control, const char* name, const QRect& place)
 
 TfrmMainMenu::TfrmMainMenu(OziApi& ozi, ui::MessageBoxes& messageBoxes, std::string settingsDirectory,
                            QWidget* parent)
-    : QMainWindow(parent), ozi_(ozi), messageBoxes_(messageBoxes), settingsDirectory_(std::move(settingsDirectory))
+    : QMainWindow(parent), logic_(*this, ozi, std::move(settingsDirectory)), messageBoxes_(messageBoxes)
 {
     frmMainMenu = this;
     setObjectName(QStringLiteral("frmMainMenu"));
@@ -139,7 +116,7 @@ TfrmMainMenu::TfrmMainMenu(OziApi& ozi, ui::MessageBoxes& messageBoxes, std::str
     resize(WindowPlace.size());
     // A failure while the window is being created is reported as any
     // handler's would be; the window is still created and shown.
-    ui::runReportingNow([this] { FormCreate(); });
+    ui::runReportingNow([this] { logic_.FormCreate(); });
 }
 
 TfrmMainMenu::~TfrmMainMenu()
@@ -215,54 +192,27 @@ void TfrmMainMenu::createControls()
 
 void TfrmMainMenu::connectHandlers()
 {
-    // Every handler through the error boundary (ui/error_boundary.h).
-    ui::connectHandler(RadioGroup1, &ui::RadioGroup::clicked, this, &TfrmMainMenu::RadioGroup1Click);
-    ui::connectEnter(MaskEdit1, &ui::MaskEdit::entered, this, &TfrmMainMenu::MaskEdit1Enter);
-    ui::connectLeave(*MaskEdit1, MaskEdit1, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit1Exit);
-    ui::connectLeave(*MaskEdit2, MaskEdit2, &ui::MaskEdit::exited, this, &TfrmMainMenu::MaskEdit2Exit);
+    // Every handler through the error boundary (ui/error_boundary.h), to the
+    // logic's handler of the same name.
+    using Logic = forms::MainWindowLogic;
+    const auto logic = [this](void (Logic::*handler)()) { return [this, handler] { (logic_.*handler)(); }; };
+    ui::connectHandler(RadioGroup1, &ui::RadioGroup::clicked, this, logic(&Logic::RadioGroup1Click));
+    ui::connectEnter(MaskEdit1, &ui::MaskEdit::entered, this, logic(&Logic::MaskEdit1Enter));
+    ui::connectLeave(*MaskEdit1, MaskEdit1, &ui::MaskEdit::exited, this, logic(&Logic::MaskEdit1Exit));
+    ui::connectLeave(*MaskEdit2, MaskEdit2, &ui::MaskEdit::exited, this, logic(&Logic::MaskEdit2Exit));
     ui::connectLeave(*spndtRadius, &ui::watchFocus(*spndtRadius), &ui::FocusWatch::left, this,
-                     &TfrmMainMenu::spndtRadiusExit);
+                     logic(&Logic::spndtRadiusExit));
     ui::connectLeave(*edtTrackfileDir, &ui::watchFocus(*edtTrackfileDir), &ui::FocusWatch::left, this,
-                     &TfrmMainMenu::edtTrackfileDirExit);
+                     logic(&Logic::edtTrackfileDirExit));
     ui::connectLeave(*edtTrackFileName, &ui::watchFocus(*edtTrackFileName), &ui::FocusWatch::left, this,
-                     &TfrmMainMenu::edtTrackFileNameExit);
-    ui::connectHandler(chkbxAutoLoad, &QCheckBox::toggled, this, &TfrmMainMenu::chkbxAutoLoadClick);
-    ui::connectCommand(btnDirLook, &QPushButton::clicked, this, &TfrmMainMenu::btnDirLookClick);
-    ui::connectCommand(btnExecute, &QPushButton::clicked, this, &TfrmMainMenu::btnExecuteClick);
-    ui::connectCommand(PrinterSetup1, &QAction::triggered, this, &TfrmMainMenu::PrinterSetup1Click);
-    ui::connectCommand(Exit1, &QAction::triggered, this, &TfrmMainMenu::Exit1Click);
-    ui::connectCommand(Help1, &QAction::triggered, this, &TfrmMainMenu::Help1Click);
-}
-
-// ------------------------------------------------------------------ start
-
-void TfrmMainMenu::FormCreate()
-{
-    // A settings file that cannot be read is reported, and the controls keep
-    // their designed values; OziExplorer is still looked for, so that a
-    // missing or damaged file does not cut the link for the whole run.
-    bool loaded = false;
-    try {
-        LoadConfig(Config, settingsDirectory_);
-        loaded = true;
-    } catch (const rtl::InOutError&) {
-        ui::reportCurrentException();
-    }
-    if (loaded) {
-        RadioGroup1->setItemIndex(Config.LatLonFormat);  // a change runs RadioGroup1Click
-        spndtRadius->setValue(Config.RingRadius);
-        edtTrackfileDir->setText(ui::fromUtf8(settings::readText(Config.TrackfileDir)));
-        edtTrackFileName->setText(ui::fromUtf8(settings::readText(Config.TrackFileName)));
-        chkbxAutoLoad->setChecked(Config.AutoLoad != 0);  // ticking runs chkbxAutoLoadClick
-    }
-
-    if (ozi_.oziFindOzi() == 0) {
-        OziLinked = true;
-        ozi_.oziMapDblClickON(&MapDblClick);
-    } else {
-        OziLinked = false;
-        messageBoxes_.show(ui::warningBox(text(OziNotFoundText)));
-    }
+                     logic(&Logic::edtTrackFileNameExit));
+    // A click only: the logic runs the handler itself when it sets the box.
+    ui::connectHandler(chkbxAutoLoad, &QCheckBox::clicked, this, logic(&Logic::chkbxAutoLoadClick));
+    ui::connectCommand(btnDirLook, &QPushButton::clicked, this, logic(&Logic::btnDirLookClick));
+    ui::connectCommand(btnExecute, &QPushButton::clicked, this, logic(&Logic::btnExecuteClick));
+    ui::connectCommand(PrinterSetup1, &QAction::triggered, this, logic(&Logic::PrinterSetup1Click));
+    ui::connectCommand(Exit1, &QAction::triggered, this, logic(&Logic::Exit1Click));
+    ui::connectCommand(Help1, &QAction::triggered, this, logic(&Logic::Help1Click));
 }
 
 // ------------------------------------------------------------------ close
@@ -271,149 +221,131 @@ void TfrmMainMenu::closeEvent(QCloseEvent* event)
 {
     if (!closed_) {
         closed_ = true;
-        ui::runReportingNow([this] { FormClose(); });
+        ui::runReportingNow([this] { logic_.FormClose(); });
     }
     event->accept();
 }
 
-void TfrmMainMenu::FormClose()
+// ------------------------------------------------ forms::MainWindowView
+// Texts arrive and leave in UTF-8 (forms/main_window_view.h); the masked
+// fields hold Windows-1252.
+
+QWidget* TfrmMainMenu::control(forms::MainField field) const
 {
-    Config.LatLonFormat = RadioGroup1->itemIndex();
-    Config.RingRadius = spndtRadius->value();
-    settings::storeText(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
-    settings::storeText(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
-    Config.AutoLoad = chkbxAutoLoad->isChecked() ? 1 : 0;
-    // A settings file that cannot be written is reported; the window closes
-    // all the same, and the link with it.
-    try {
-        SaveConfig(Config, settingsDirectory_);
-    } catch (const rtl::InOutError&) {
-        ui::reportCurrentException();
+    switch (field) {
+    case forms::MainField::Latitude: return MaskEdit1;
+    case forms::MainField::Longitude: return MaskEdit2;
+    case forms::MainField::Radius: return spndtRadius;
+    case forms::MainField::TrackfileDir: return edtTrackfileDir;
+    case forms::MainField::TrackFileName: return edtTrackFileName;
     }
-    if (OziLinked)
-        ozi_.oziCloseApi();
+    return nullptr;
 }
 
-// --------------------------------------------------------------- position
-
-void TfrmMainMenu::RadioGroup1Click()
+std::string TfrmMainMenu::fieldText(forms::MainField field) const
 {
-    ShowPositionInFormat();
-}
-
-void TfrmMainMenu::ShowPositionInFormat()
-{
-    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(RadioGroup1->itemIndex())) {
-        MaskEdit1->setEditMask(format->masks.latitude);
-        MaskEdit2->setEditMask(format->masks.longitude);
-        // The formatters take doubles: the 80-bit centre is rounded here.
-        MaskEdit1->setFieldText(format->format(coordinate_kind::Latitude, static_cast<double>(Centre.Latitude)));
-        MaskEdit2->setFieldText(format->format(coordinate_kind::Longitude, static_cast<double>(Centre.Longitude)));
+    switch (field) {
+    case forms::MainField::Latitude: return rtl::cp1252ToUtf8(MaskEdit1->fieldText());
+    case forms::MainField::Longitude: return rtl::cp1252ToUtf8(MaskEdit2->fieldText());
+    case forms::MainField::Radius: break;  // no text: radius()
+    case forms::MainField::TrackfileDir: return ui::toUtf8(edtTrackfileDir->text());
+    case forms::MainField::TrackFileName: return ui::toUtf8(edtTrackFileName->text());
     }
-    Config.LatLonFormat = RadioGroup1->itemIndex();
+    return {};
 }
 
-void TfrmMainMenu::MaskEdit1Enter()
+void TfrmMainMenu::setFieldText(forms::MainField field, std::string_view text)
 {
-    if (!OziLinked)
-        return;
-    const TDblClickPosition captured = LastDblClick();
-    // A latitude of 0 is nothing captured, the equator included.
-    if (captured.DblClickLat == 0)
-        return;
-    Centre.Latitude = captured.DblClickLat;  // widened exactly
-    Centre.Longitude = captured.DblClickLon;
-    ShowPositionInFormat();
-}
-
-void TfrmMainMenu::MaskEdit1Exit()
-{
-    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(RadioGroup1->itemIndex()))
-        Centre.Latitude = format->parse(coordinate_kind::Latitude, MaskEdit1->fieldText());
-}
-
-void TfrmMainMenu::MaskEdit2Exit()
-{
-    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(RadioGroup1->itemIndex()))
-        Centre.Longitude = format->parse(coordinate_kind::Longitude, MaskEdit2->fieldText());
-}
-
-// --------------------------------------------------------------- settings
-
-void TfrmMainMenu::edtTrackfileDirExit()
-{
-    settings::storeText(Config.TrackfileDir, ui::toUtf8(edtTrackfileDir->text()));
-}
-
-void TfrmMainMenu::edtTrackFileNameExit()
-{
-    settings::storeText(Config.TrackFileName, ui::toUtf8(edtTrackFileName->text()));
-}
-
-void TfrmMainMenu::spndtRadiusExit()
-{
-    Config.RingRadius = spndtRadius->value();
-}
-
-void TfrmMainMenu::chkbxAutoLoadClick()
-{
-    Config.AutoLoad = chkbxAutoLoad->isChecked() ? 1 : 0;
-}
-
-void TfrmMainMenu::btnDirLookClick()
-{
-    QString directory = edtTrackfileDir->text();
-    if (!ShowDirectoryDialog(TrackFileFilter, directory))
-        return;
-    edtTrackfileDir->setText(directory);
-    settings::storeText(Config.TrackfileDir, ui::toUtf8(directory));
-}
-
-// ---------------------------------------------------------------- Create
-
-void TfrmMainMenu::btnExecuteClick()
-{
-    const std::int32_t radius = spndtRadius->value();
-    if (radius == 0) {
-        messageBoxes_.show(ui::errorBox(text(ZeroRadiusText)));
-        spndtRadius->setFocus();
-        return;
+    switch (field) {
+    case forms::MainField::Latitude: MaskEdit1->setFieldText(rtl::utf8ToCp1252(text)); break;
+    case forms::MainField::Longitude: MaskEdit2->setFieldText(rtl::utf8ToCp1252(text)); break;
+    case forms::MainField::Radius: break;  // no text: setRadius()
+    case forms::MainField::TrackfileDir: edtTrackfileDir->setText(ui::fromUtf8(text)); break;
+    case forms::MainField::TrackFileName: edtTrackFileName->setText(ui::fromUtf8(text)); break;
     }
-    const std::string directory = settings::readText(Config.TrackfileDir);
-    if (directory.empty()) {
-        messageBoxes_.show(ui::errorBox(text(NoDirectoryText)));
-        edtTrackfileDir->setFocus();
-        return;
-    }
-    const std::string fileName = settings::readText(Config.TrackFileName);
-    if (fileName.empty()) {
-        messageBoxes_.show(ui::errorBox(text(NoFileNameText)));
-        edtTrackFileName->setFocus();
-        return;
-    }
-    if (Centre.Latitude == 0 && Centre.Longitude == 0
-        && messageBoxes_.show(ui::confirmationBox(text(ZeroCentreText))) != ui::MessageAnswer::Yes)
-        return;
-
-    const std::string radiusText = std::to_string(radius);
-    const std::string path = rtl::trim(directory) + std::string(PathSeparator) + rtl::trim(fileName);
-    ring::writeRingFile(ring::createCommandRing(Centre, radius), path);
-
-    // The path is UTF-8, the rest of the message Windows-1252.
-    QString message = text(std::string(SavedStart) + radiusText + std::string(SavedMiddle) + std::string(Quote))
-                    + ui::fromUtf8(path) + text(Quote);
-    if (chkbxAutoLoad->isChecked()) {
-        if (ozi_.oziLoadTRKfile(ring::CreateTrackNumber, path) == 0)
-            message += text(LoadedText) + QString::number(ring::CreateTrackNumber);
-        else
-            message += text(NotLoadedText);
-    }
-    messageBoxes_.show(ui::informationBox(message));
 }
 
-// ------------------------------------------------------------------ menu
+void TfrmMainMenu::setCoordinateMasks(std::string_view latitudeMask, std::string_view longitudeMask)
+{
+    MaskEdit1->setEditMask(rtl::utf8ToCp1252(latitudeMask));
+    MaskEdit2->setEditMask(rtl::utf8ToCp1252(longitudeMask));
+}
 
-void TfrmMainMenu::PrinterSetup1Click()
+std::int32_t TfrmMainMenu::formatIndex() const
+{
+    return RadioGroup1->itemIndex();
+}
+
+void TfrmMainMenu::setFormatIndex(std::int32_t index)
+{
+    const QSignalBlocker quiet(RadioGroup1);  // the logic runs the handler
+    RadioGroup1->setItemIndex(index);
+}
+
+std::int32_t TfrmMainMenu::radius() const
+{
+    return spndtRadius->value();
+}
+
+void TfrmMainMenu::setRadius(std::int32_t metres)
+{
+    spndtRadius->setValue(metres);
+}
+
+bool TfrmMainMenu::autoLoadTicked() const
+{
+    return chkbxAutoLoad->isChecked();
+}
+
+void TfrmMainMenu::setAutoLoadTicked(bool ticked)
+{
+    chkbxAutoLoad->setChecked(ticked);  // clicked() is the user's alone
+}
+
+void TfrmMainMenu::focusField(forms::MainField field)
+{
+    if (QWidget* widget = control(field))
+        widget->setFocus();
+}
+
+forms::MessageAnswer TfrmMainMenu::showMessage(forms::MessageKind kind, std::string_view text)
+{
+    const QString shown = ui::fromUtf8(text);
+    ui::MessageRequest request;
+    switch (kind) {
+    case forms::MessageKind::Warning: request = ui::warningBox(shown); break;
+    case forms::MessageKind::Error: request = ui::errorBox(shown); break;
+    case forms::MessageKind::Information: request = ui::informationBox(shown); break;
+    case forms::MessageKind::Confirmation: request = ui::confirmationBox(shown); break;
+    }
+    switch (messageBoxes_.show(request)) {
+    case ui::MessageAnswer::Yes: return forms::MessageAnswer::Yes;
+    case ui::MessageAnswer::No: return forms::MessageAnswer::No;
+    case ui::MessageAnswer::Ok: break;
+    }
+    return forms::MessageAnswer::Ok;
+}
+
+void TfrmMainMenu::reportCurrentException()
+{
+    ui::reportCurrentException();
+}
+
+bool TfrmMainMenu::askForDirectory(std::int32_t filterIndex, std::string& directory)
+{
+    QString chosen = ui::fromUtf8(directory);
+    if (!ShowDirectoryDialog(filterIndex, chosen))
+        return false;
+    directory = ui::toUtf8(chosen);
+    return true;
+}
+
+void TfrmMainMenu::showHelpWindow()
+{
+    ShowHelpWindow();
+}
+
+void TfrmMainMenu::showPrinterSetup()
 {
     // The print dialog in its set-up role: the printer and its properties
     // are chosen, nothing is printed (nothing in the program prints), and
@@ -433,12 +365,7 @@ void TfrmMainMenu::PrinterSetup1Click()
     PrinterSetupDialog1->exec();
 }
 
-void TfrmMainMenu::Exit1Click()
+void TfrmMainMenu::closeWindow()
 {
     close();
-}
-
-void TfrmMainMenu::Help1Click()
-{
-    ShowHelpWindow();
 }

@@ -1,13 +1,19 @@
 // Unit fMainMenu: the main window, the whole working surface of the program,
-// and the working state it owns for the run: the settings record, the ring's
-// centre and whether the OziExplorer link is up.
+// in Qt: its controls with their design, wired through the error boundary to
+// the window's logic (forms/main_window_logic.h), which owns the working state
+// for the run: the settings record, the ring's centre and whether the
+// OziExplorer link is up. The window is the logic's forms::MainWindowView.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "forms/main_window_logic.h"
+#include "forms/main_window_view.h"
 #include "ring/DS04RING.h"
 #include "settings/settings_file.h"
 
@@ -30,7 +36,7 @@ class RadioGroup;
 class SpinEdit;
 }  // namespace ui
 
-class TfrmMainMenu : public QMainWindow {
+class TfrmMainMenu : public QMainWindow, private forms::MainWindowView {
     Q_OBJECT
 
 public:
@@ -68,28 +74,18 @@ public:
     // when it is first asked for.
     QPrintDialog* PrinterSetupDialog1 = nullptr;
 
-    // -------------------------------------------------------- working state
-    TConfigRecord Config{};  // the settings record
-    TGeoPosition Centre;     // degrees, north and east positive
-    bool OziLinked = false;
+    // The window's logic, and its working state under the names the window
+    // gives it.
+    forms::MainWindowLogic& logic() { return logic_; }
 
-    // ------------------------------------------------------------ handlers
-    void FormCreate();
-    void FormClose();
-    void RadioGroup1Click();
-    void ShowPositionInFormat();
-    void MaskEdit1Enter();
-    void MaskEdit1Exit();
-    void MaskEdit2Exit();
-    void edtTrackfileDirExit();
-    void edtTrackFileNameExit();
-    void spndtRadiusExit();
-    void chkbxAutoLoadClick();
-    void btnDirLookClick();
-    void btnExecuteClick();
-    void PrinterSetup1Click();
-    void Exit1Click();
-    void Help1Click();
+private:
+    forms::MainWindowLogic logic_;
+
+public:
+    // -------------------------------------------------------- working state
+    TConfigRecord& Config = logic_.Config;  // the settings record
+    TGeoPosition& Centre = logic_.Centre;   // degrees, north and east positive
+    bool& OziLinked = logic_.OziLinked;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,9 +95,27 @@ private:
     void createMenu();
     void connectHandlers();
 
-    OziApi& ozi_;
+    // ------------------------------------------- forms::MainWindowView
+    std::string fieldText(forms::MainField field) const override;
+    void setFieldText(forms::MainField field, std::string_view text) override;
+    void setCoordinateMasks(std::string_view latitudeMask, std::string_view longitudeMask) override;
+    std::int32_t formatIndex() const override;
+    void setFormatIndex(std::int32_t index) override;
+    std::int32_t radius() const override;
+    void setRadius(std::int32_t metres) override;
+    bool autoLoadTicked() const override;
+    void setAutoLoadTicked(bool ticked) override;
+    void focusField(forms::MainField field) override;
+    forms::MessageAnswer showMessage(forms::MessageKind kind, std::string_view text) override;
+    void reportCurrentException() override;
+    bool askForDirectory(std::int32_t filterIndex, std::string& directory) override;
+    void showHelpWindow() override;
+    void showPrinterSetup() override;
+    void closeWindow() override;
+
+    QWidget* control(forms::MainField field) const;
+
     ui::MessageBoxes& messageBoxes_;
-    std::string settingsDirectory_;
     std::unique_ptr<QPrinter> printer_;
     bool closed_ = false;
 };

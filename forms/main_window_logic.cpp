@@ -1,0 +1,260 @@
+#include "forms/main_window_logic.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "forms/main_window_view.h"
+#include "geodesy/DS02GEO.h"
+#include "ozi/DS04API.h"
+#include "rtl/errors.h"
+#include "rtl/text.h"
+#include "settings/settings_text.h"
+
+namespace forms {
+
+namespace {
+
+// -------------------------------------------------------------- messages
+// The window's texts, Windows-1252 as everywhere inside the program.
+constexpr std::string_view OziNotFoundText = "OziExplorer NOT found. Set centre manually.";
+constexpr std::string_view ZeroRadiusText =
+    "Error: Cannot create a zero-metre diameter ring. Please select a real diameter.";
+constexpr std::string_view NoDirectoryText = "Error: No destination directory selected for file. Please select one.";
+constexpr std::string_view NoFileNameText = "Error: No destination filename. Please specify one";
+constexpr std::string_view ZeroCentreText = "Warning: Both LAT and LON are set to ZERO. Continue anyway?";
+constexpr std::string_view SavedStart = "Your ";
+constexpr std::string_view SavedMiddle = "m range ring has been saved as ";
+constexpr std::string_view Quote = "\"";
+constexpr std::string_view LoadedText = " and loaded into Track Number ";
+constexpr std::string_view NotLoadedText = " but failed to load automatically";
+
+// ------------------------------------------------------ the Create command
+constexpr std::int32_t TrackFileFilter = 5;  // "OziExplorer Track Files (*.plt)"
+// Joins the destination directory and the file name: the platform's own
+// separator, so that the path names the file where it is written.
+#ifdef _WIN32
+constexpr std::string_view PathSeparator = "\\";
+#else
+constexpr std::string_view PathSeparator = "/";
+#endif
+
+// A core text (Windows-1252) as the window takes it (UTF-8).
+std::string toView(std::string_view cp1252)
+{
+    return rtl::cp1252ToUtf8(cp1252);
+}
+
+// A stored format index as the format group can select it: one beyond the
+// last selects the last, a negative one none (-1).
+std::int32_t selectableFormat(std::int32_t stored)
+{
+    const auto last = static_cast<std::int32_t>(geodesy::positionFormats().size()) - 1;
+    return stored < 0 ? -1 : std::min(stored, last);
+}
+
+}  // namespace
+
+MainWindowLogic::MainWindowLogic(MainWindowView& view, OziApi& ozi, std::string settingsDirectory)
+    : view_(view), ozi_(ozi), settingsDirectory_(std::move(settingsDirectory))
+{
+}
+
+// ------------------------------------------------------------------ start
+
+void MainWindowLogic::FormCreate()
+{
+    // A settings file that cannot be read is reported, and the controls keep
+    // their designed values; OziExplorer is still looked for, so that a
+    // missing or damaged file does not cut the link for the whole run.
+    bool loaded = false;
+    try {
+        LoadConfig(Config, settingsDirectory_);
+        loaded = true;
+    } catch (const rtl::InOutError&) {
+        view_.reportCurrentException();
+    }
+    if (loaded) {
+        // Each change runs its handler, as the user's click would.
+        const std::int32_t shownFormat = view_.formatIndex();
+        const std::int32_t storedFormat = selectableFormat(Config.LatLonFormat);
+        view_.setFormatIndex(storedFormat);
+        if (storedFormat != shownFormat && storedFormat >= 0)
+            RadioGroup1Click();
+        view_.setRadius(Config.RingRadius);
+        view_.setFieldText(MainField::TrackfileDir, settings::readText(Config.TrackfileDir));
+        view_.setFieldText(MainField::TrackFileName, settings::readText(Config.TrackFileName));
+        const bool shownTick = view_.autoLoadTicked();
+        const bool storedTick = Config.AutoLoad != 0;
+        view_.setAutoLoadTicked(storedTick);
+        if (storedTick != shownTick)
+            chkbxAutoLoadClick();
+    }
+
+    if (ozi_.oziFindOzi() == 0) {
+        OziLinked = true;
+        ozi_.oziMapDblClickON(&MapDblClick);
+    } else {
+        OziLinked = false;
+        view_.showMessage(MessageKind::Warning, toView(OziNotFoundText));
+    }
+}
+
+// ------------------------------------------------------------------ close
+
+void MainWindowLogic::FormClose()
+{
+    Config.LatLonFormat = view_.formatIndex();
+    Config.RingRadius = view_.radius();
+    settings::storeText(Config.TrackfileDir, view_.fieldText(MainField::TrackfileDir));
+    settings::storeText(Config.TrackFileName, view_.fieldText(MainField::TrackFileName));
+    Config.AutoLoad = view_.autoLoadTicked() ? 1 : 0;
+    // A settings file that cannot be written is reported; the window closes
+    // all the same, and the link with it.
+    try {
+        SaveConfig(Config, settingsDirectory_);
+    } catch (const rtl::InOutError&) {
+        view_.reportCurrentException();
+    }
+    if (OziLinked)
+        ozi_.oziCloseApi();
+}
+
+// --------------------------------------------------------------- position
+
+void MainWindowLogic::RadioGroup1Click()
+{
+    ShowPositionInFormat();
+}
+
+void MainWindowLogic::ShowPositionInFormat()
+{
+    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex())) {
+        view_.setCoordinateMasks(toView(format->masks.latitude), toView(format->masks.longitude));
+        // The formatters take doubles: the 80-bit centre is rounded here.
+        view_.setFieldText(MainField::Latitude,
+                           toView(format->format(coordinate_kind::Latitude, static_cast<double>(Centre.Latitude))));
+        view_.setFieldText(MainField::Longitude,
+                           toView(format->format(coordinate_kind::Longitude, static_cast<double>(Centre.Longitude))));
+    }
+    Config.LatLonFormat = view_.formatIndex();
+}
+
+void MainWindowLogic::MaskEdit1Enter()
+{
+    if (!OziLinked)
+        return;
+    const TDblClickPosition captured = LastDblClick();
+    // A latitude of 0 is nothing captured, the equator included.
+    if (captured.DblClickLat == 0)
+        return;
+    Centre.Latitude = captured.DblClickLat;  // widened exactly
+    Centre.Longitude = captured.DblClickLon;
+    ShowPositionInFormat();
+}
+
+void MainWindowLogic::MaskEdit1Exit()
+{
+    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex()))
+        Centre.Latitude =
+            format->parse(coordinate_kind::Latitude, rtl::utf8ToCp1252(view_.fieldText(MainField::Latitude)));
+}
+
+void MainWindowLogic::MaskEdit2Exit()
+{
+    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex()))
+        Centre.Longitude =
+            format->parse(coordinate_kind::Longitude, rtl::utf8ToCp1252(view_.fieldText(MainField::Longitude)));
+}
+
+// --------------------------------------------------------------- settings
+
+void MainWindowLogic::edtTrackfileDirExit()
+{
+    settings::storeText(Config.TrackfileDir, view_.fieldText(MainField::TrackfileDir));
+}
+
+void MainWindowLogic::edtTrackFileNameExit()
+{
+    settings::storeText(Config.TrackFileName, view_.fieldText(MainField::TrackFileName));
+}
+
+void MainWindowLogic::spndtRadiusExit()
+{
+    Config.RingRadius = view_.radius();
+}
+
+void MainWindowLogic::chkbxAutoLoadClick()
+{
+    Config.AutoLoad = view_.autoLoadTicked() ? 1 : 0;
+}
+
+void MainWindowLogic::btnDirLookClick()
+{
+    std::string directory = view_.fieldText(MainField::TrackfileDir);
+    if (!view_.askForDirectory(TrackFileFilter, directory))
+        return;
+    view_.setFieldText(MainField::TrackfileDir, directory);
+    settings::storeText(Config.TrackfileDir, directory);
+}
+
+// ---------------------------------------------------------------- Create
+
+void MainWindowLogic::btnExecuteClick()
+{
+    const std::int32_t radius = view_.radius();
+    if (radius == 0) {
+        view_.showMessage(MessageKind::Error, toView(ZeroRadiusText));
+        view_.focusField(MainField::Radius);
+        return;
+    }
+    const std::string directory = settings::readText(Config.TrackfileDir);
+    if (directory.empty()) {
+        view_.showMessage(MessageKind::Error, toView(NoDirectoryText));
+        view_.focusField(MainField::TrackfileDir);
+        return;
+    }
+    const std::string fileName = settings::readText(Config.TrackFileName);
+    if (fileName.empty()) {
+        view_.showMessage(MessageKind::Error, toView(NoFileNameText));
+        view_.focusField(MainField::TrackFileName);
+        return;
+    }
+    if (Centre.Latitude == 0 && Centre.Longitude == 0
+        && view_.showMessage(MessageKind::Confirmation, toView(ZeroCentreText)) != MessageAnswer::Yes)
+        return;
+
+    const std::string radiusText = std::to_string(radius);
+    const std::string path = rtl::trim(directory) + std::string(PathSeparator) + rtl::trim(fileName);
+    ring::writeRingFile(ring::createCommandRing(Centre, radius), path);
+
+    // The path is UTF-8 already, the rest of the message Windows-1252.
+    std::string message = toView(std::string(SavedStart) + radiusText + std::string(SavedMiddle) + std::string(Quote))
+                        + path + toView(Quote);
+    if (view_.autoLoadTicked()) {
+        if (ozi_.oziLoadTRKfile(ring::CreateTrackNumber, path) == 0)
+            message += toView(LoadedText) + std::to_string(ring::CreateTrackNumber);
+        else
+            message += toView(NotLoadedText);
+    }
+    view_.showMessage(MessageKind::Information, message);
+}
+
+// ------------------------------------------------------------------ menu
+
+void MainWindowLogic::PrinterSetup1Click()
+{
+    view_.showPrinterSetup();
+}
+
+void MainWindowLogic::Exit1Click()
+{
+    view_.closeWindow();
+}
+
+void MainWindowLogic::Help1Click()
+{
+    view_.showHelpWindow();
+}
+
+}  // namespace forms
