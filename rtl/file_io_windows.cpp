@@ -1,12 +1,14 @@
 // Files on Windows: paths are UTF-8 inside the program and go to the wide
 // API as UTF-16; files are opened in binary (a handle never translates line
 // ends); the complete file is moved over its target with MoveFileExW. "\"
-// and "/" both separate the parts of a path.
+// and "/" both separate the parts of a path. A file in a folder that refuses
+// new files is rewritten in place instead.
 #include "rtl/file_io.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <windows.h>
 
@@ -39,13 +41,11 @@ HANDLE createTemporaryBeside(const std::string& target, DWORD attributes, std::s
 {
     static std::atomic<unsigned> sequence{0};
     std::random_device entropy;
-    const std::size_t nameStart = afterLastSeparator(target);
+    const std::string directory = target.substr(0, afterLastSeparator(target));
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned tag =
             entropy() ^ (sequence++ * 2654435761u) ^ static_cast<unsigned>(::GetCurrentProcessId());
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", tag);
-        temporaryPath = target.substr(0, nameStart) + "." + target.substr(nameStart) + suffix;
+        temporaryPath = directory + temporaryFileName(tag);
         const HANDLE handle = ::CreateFileW(widePath(temporaryPath).c_str(), GENERIC_WRITE, 0, nullptr,
                                             CREATE_NEW, attributes, nullptr);
         if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS)
@@ -106,19 +106,43 @@ std::size_t readExistingFile(const std::string& path, void* buffer, std::size_t 
 
 ReplacingFile::ReplacingFile(std::string targetPath) : target_(std::move(targetPath))
 {
+    // Windows has no FIFOs to write into, and a link is replaced as the
+    // file system's move replaces it: the target is the name as given.
+    destination_ = target_;
     // As on every platform: a read-only file or a directory at the target
     // stays as it is and the error says so, before anything is created. The
     // new file takes the replaced one's attributes (hidden, system, archive).
-    const DWORD existing = ::GetFileAttributesW(widePath(target_).c_str());
-    const bool exists = existing != INVALID_FILE_ATTRIBUTES;
-    if (exists && (existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
+    const DWORD existing = ::GetFileAttributesW(widePath(destination_).c_str());
+    kind_ = existing == INVALID_FILE_ATTRIBUTES             ? TargetKind::Missing
+            : (existing & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TargetKind::Directory
+                                                           : TargetKind::RegularFile;
+    const std::optional<WriteMode> mode = writeModeFor(kind_);
+    if (!mode)
+        raiseWindowsIoError(ERROR_ACCESS_DENIED, target_);
+    mode_ = *mode;
+    const bool regular = kind_ == TargetKind::RegularFile;
+    if (regular && (existing & FILE_ATTRIBUTE_READONLY) != 0)
         raiseWindowsIoError(ERROR_ACCESS_DENIED, target_);
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-    const DWORD attributes = exists && (existing & kept) != 0 ? existing & kept : FILE_ATTRIBUTE_NORMAL;
-    const HANDLE handle = createTemporaryBeside(target_, attributes, temporary_);
-    if (handle == INVALID_HANDLE_VALUE)
+    const DWORD attributes = regular && (existing & kept) != 0 ? existing & kept : FILE_ATTRIBUTE_NORMAL;
+    const HANDLE temporary = createTemporaryBeside(destination_, attributes, temporary_);
+    if (temporary != INVALID_HANDLE_VALUE) {
+        handle_ = reinterpret_cast<std::intptr_t>(temporary);
+        return;
+    }
+    const DWORD error = ::GetLastError();
+    temporary_.clear();
+    // A folder that refuses new files may still hold a file that may be
+    // written: that one is rewritten in place, its old contents kept until
+    // commit(). Its writability is the opening's to say.
+    if (!rewriteInPlaceInstead(kind_, error == ERROR_ACCESS_DENIED, regular))
+        raiseWindowsIoError(error, target_);
+    const HANDLE file = ::CreateFileW(widePath(destination_).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
         raiseWindowsIoError(::GetLastError(), target_);
-    handle_ = reinterpret_cast<std::intptr_t>(handle);
+    mode_ = WriteMode::InPlace;
+    handle_ = reinterpret_cast<std::intptr_t>(file);
 }
 
 void ReplacingFile::flush()
@@ -144,8 +168,16 @@ void ReplacingFile::closeTemporary()
 
 void ReplacingFile::moveOverTarget()
 {
-    if (!::MoveFileExW(widePath(temporary_).c_str(), widePath(target_).c_str(),
+    if (!::MoveFileExW(widePath(temporary_).c_str(), widePath(destination_).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        raiseWindowsIoError(::GetLastError(), target_);
+}
+
+void ReplacingFile::emptyTarget()
+{
+    // Nothing has been written yet: the handle is at the file's start.
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(toHandle(handle_), start, nullptr, FILE_BEGIN) || !::SetEndOfFile(toHandle(handle_)))
         raiseWindowsIoError(::GetLastError(), target_);
 }
 

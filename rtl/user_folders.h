@@ -11,10 +11,17 @@ namespace rtl {
 // (an empty value is returned as an empty string).
 std::optional<std::string> environmentVariable(const char* name);
 
-// The user's home directory without a trailing "/": $HOME when it is set and
-// not empty, otherwise the user's entry in the password database. Empty when
-// neither names one.
+// The user's home directory without a trailing separator: on POSIX $HOME
+// when it is set and not empty, otherwise the user's entry in the password
+// database; on Windows %USERPROFILE%. Empty when none names one.
 std::string homeDirectory();
+
+// The folder in which the user's programs keep their configuration, ending
+// in the platform's separator, or empty when none is known. POSIX:
+// "$XDG_CONFIG_HOME/" when that is absolute (a relative one is ignored, as
+// the XDG base-directory rules say), otherwise "<home>/.config/". Windows:
+// "%APPDATA%\" (the roaming application data folder).
+std::string userConfigurationFolder();
 
 // Whether this process may create and replace files in the existing
 // directory `directory` (with or without a trailing "/"). False for a
@@ -25,9 +32,9 @@ bool mayWriteInDirectory(const std::string& directory);
 bool pathExists(const std::string& path);
 
 // Creates the directory `directory` (absolute, with or without a trailing
-// "/") and every missing directory on the way to it, each new one readable
-// and writable by the user only (mode 0700); existing ones are kept as they
-// are. Throws InOutError with the path that could not be made.
+// separator) and every missing directory on the way to it, each new one
+// readable and writable by the user only (mode 0700 on POSIX; on Windows the
+// folder it is made in decides); existing ones are kept as they are. Throws InOutError with the path that could not be made.
 void createDirectories(const std::string& directory);
 
 }  // namespace rtl

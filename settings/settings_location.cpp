@@ -7,36 +7,14 @@
 
 namespace settings {
 
-namespace {
-
-// The folder's path without its trailing separators ("/" stays "/").
-std::string withoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-std::string configurationFolder(const UserFolders& folders)
-{
-    // A relative XDG_CONFIG_HOME is to be ignored, as the base-directory rules say.
-    if (folders.xdgConfigHome && folders.xdgConfigHome->starts_with('/'))
-        return withoutTrailingSlashes(*folders.xdgConfigHome);
-    if (folders.home.empty())
-        return {};
-    return withoutTrailingSlashes(folders.home) + "/.config";
-}
-
-}  // namespace
-
-std::string settingsFolder(const std::string& exeDirectory, const UserFolders& folders)
+std::string settingsFolder(const std::string& exeDirectory, const std::string& configurationFolder)
 {
     if (rtl::pathExists(exeDirectory + ConfigFileName) || rtl::mayWriteInDirectory(exeDirectory))
         return exeDirectory;
-    const std::string base = configurationFolder(folders);
-    if (base.empty())
+    if (configurationFolder.empty())
         return exeDirectory;
-    const std::string folder = (base == "/" ? "" : base) + "/" + SettingsFolderName + "/";
+    // In the configuration folder's own separator, "/" or "\".
+    const std::string folder = configurationFolder + SettingsFolderName + configurationFolder.back();
     try {
         rtl::createDirectories(folder);
     } catch (const rtl::InOutError&) {
@@ -47,8 +25,7 @@ std::string settingsFolder(const std::string& exeDirectory, const UserFolders& f
 
 std::string settingsFolder()
 {
-    return settingsFolder(rtl::executableDirectory(),
-                          UserFolders{rtl::environmentVariable("XDG_CONFIG_HOME"), rtl::homeDirectory()});
+    return settingsFolder(rtl::executableDirectory(), rtl::userConfigurationFolder());
 }
 
 }  // namespace settings
