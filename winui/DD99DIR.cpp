@@ -90,6 +90,7 @@ private:
     std::vector<std::wstring> rowPaths_;    // of the directory list's rows
     std::wstring currentDir_;
     std::wstring fileMask_;
+    HWND focusOnDeactivation_ = nullptr;
     bool open_ = false;
 };
 
@@ -138,7 +139,7 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
     fillDriveBox();
     fillDirectoryList();
     fillFileList();
-    SetFocus(lstbxDirectory);
+    focusOnDeactivation_ = lstbxDirectory;  // the focus when the dialog opens
 }
 
 TfrmDirectoryDlg::~TfrmDirectoryDlg()
@@ -335,6 +336,9 @@ LRESULT TfrmDirectoryDlg::handle(UINT message, WPARAM wParam, LPARAM lParam)
         });
         return 0;
     }
+    case WM_ACTIVATE:
+        winui::keepFocusOnActivation(window_, wParam, focusOnDeactivation_);
+        return 0;
     case WM_CLOSE:  // the close box and Alt+F4: Cancel
         DirDlgCancelled = true;
         FormClose();

@@ -55,6 +55,7 @@ private:
     HWND Memo1 = nullptr;
     HWND btnClose = nullptr;
     HBRUSH memoBackground_ = nullptr;
+    HWND focusOnDeactivation_ = nullptr;
     bool open_ = false;
 };
 
@@ -77,7 +78,7 @@ TfrmHelp::TfrmHelp(HWND owner)
     memoBackground_ = CreateSolidBrush(GetSysColor(COLOR_INFOBK));  // the tooltip colour
     btnClose = winui::createControl(window_, L"BUTTON", winui::fromUtf8(CloseCaption),
                                     WS_TABSTOP | BS_PUSHBUTTON, ClosePlace, IdClose);
-    SetFocus(Memo1);
+    focusOnDeactivation_ = Memo1;  // the focus when the window opens
 }
 
 TfrmHelp::~TfrmHelp()
@@ -94,7 +95,6 @@ TfrmHelp::~TfrmHelp()
 void TfrmHelp::showModal()
 {
     open_ = true;
-    SetFocus(Memo1);
     SendMessageW(Memo1, EM_SETSEL, 0, 0);
     winui::runModal(window_, open_);
 }
@@ -138,6 +138,9 @@ LRESULT TfrmHelp::handle(UINT message, WPARAM wParam, LPARAM lParam)
             return reinterpret_cast<LRESULT>(memoBackground_);
         }
         break;
+    case WM_ACTIVATE:
+        winui::keepFocusOnActivation(window_, wParam, focusOnDeactivation_);
+        return 0;
     case WM_CLOSE:  // the close box and Alt+F4
         FormClose();
         return 0;

@@ -117,11 +117,13 @@ TfrmMainMenu::~TfrmMainMenu()
 
 void TfrmMainMenu::show(int showCommand)
 {
+    // The window opens with the focus on the format group's selected item,
+    // which its activation gives back.
+    const std::int32_t selected = formatIndex();
+    focusOnDeactivation_ = RadioGroup1Items[static_cast<std::size_t>(selected >= 0 ? selected : 0)];
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
-    // The window opens with the focus on the format group's selected item.
-    const std::int32_t selected = formatIndex();
-    SetFocus(RadioGroup1Items[static_cast<std::size_t>(selected >= 0 ? selected : 0)]);
+    SetFocus(focusOnDeactivation_);
 }
 
 void TfrmMainMenu::createMenu()
@@ -146,6 +148,8 @@ void TfrmMainMenu::createControls()
     Label3 = createControl(window_, L"STATIC", text(DirectoryCaption), SS_LEFT | SS_NOPREFIX, Label3Place, IdLabel);
     Label4 = createControl(window_, L"STATIC", text(FileNameCaption), SS_LEFT | SS_NOPREFIX, Label4Place, IdLabel);
     Label5 = createControl(window_, L"STATIC", text(RadiusCaption), SS_LEFT | SS_NOPREFIX, Label5Place, IdLabel);
+    for (HWND label : {Label1, Label2, Label3, Label4, Label5})
+        winui::fitToCaption(label);
 
     RadioGroup1 = createControl(window_, L"BUTTON", text(FormatCaption), BS_GROUPBOX, RadioGroup1Place, IdRadioGroup);
     const auto formats = geodesy::positionFormats();
@@ -247,8 +251,9 @@ LRESULT TfrmMainMenu::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return spndtRadius->arrowsNotified(*reinterpret_cast<const NMUPDOWN*>(lParam));
         break;
     }
-    case WM_GETMINMAXINFO:
-        break;
+    case WM_ACTIVATE:
+        winui::keepFocusOnActivation(window_, wParam, focusOnDeactivation_);
+        return 0;
     case WM_CLOSE:  // the close box, Alt+F4 and File, Exit
         if (!closed_) {
             closed_ = true;

@@ -89,6 +89,7 @@ private:
     HGLOBAL printerMode_ = nullptr;
     HGLOBAL printerNames_ = nullptr;
     std::int32_t shownFormat_ = -1;  // the format group's selection as last seen
+    HWND focusOnDeactivation_ = nullptr;
     bool closed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "winui/window.h"
 
+#include <algorithm>
 #include <map>
 
 #include "winui/error_report.h"
@@ -82,11 +83,19 @@ HWND createControl(HWND parent, const wchar_t* windowClass, const std::wstring& 
     return control;
 }
 
-SIZE outerSizeFor(DWORD style, DWORD exStyle, bool menu, int clientWidth, int clientHeight)
+void fitToCaption(HWND label)
 {
-    RECT outer{0, 0, scaled(clientWidth), scaled(clientHeight)};
-    AdjustWindowRectEx(&outer, style, menu ? TRUE : FALSE, exStyle);
-    return {outer.right - outer.left, outer.bottom - outer.top};
+    const std::wstring caption = windowText(label);
+    HDC dc = GetDC(label);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(label, dc);
+    RECT place{};
+    GetClientRect(label, &place);
+    SetWindowPos(label, nullptr, 0, 0, extent.cx, std::max<LONG>(place.bottom, extent.cy),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::wstring windowText(HWND window)
@@ -143,6 +152,20 @@ void runModal(HWND window, const bool& open)
         EnableWindow(owner, TRUE);
         SetActiveWindow(owner);
     }
+}
+
+void keepFocusOnActivation(HWND window, WPARAM wParam, HWND& saved)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window, focus))
+            saved = focus;
+        return;
+    }
+    if (saved != nullptr && IsWindow(saved) && IsChild(window, saved))
+        SetFocus(saved);
+    else if (HWND first = GetNextDlgTabItem(window, nullptr, FALSE))
+        SetFocus(first);
 }
 
 void registerWindowClass(const wchar_t* className, WNDPROC procedure)

@@ -29,9 +29,9 @@ HFONT designFont(int points);
 HWND createControl(HWND parent, const wchar_t* windowClass, const std::wstring& caption, DWORD style,
                    const Place& place, int id, DWORD exStyle = 0);
 
-// The outer rectangle of a window with `clientWidth` by `clientHeight`
-// pixels of client area (and a menu bar when `menu`), for its styles.
-SIZE outerSizeFor(DWORD style, DWORD exStyle, bool menu, int clientWidth, int clientHeight);
+// Widens (or narrows) a label to its caption in its font, from its top left
+// corner, as labels that size themselves do.
+void fitToCaption(HWND label);
 
 // A control's text, and a new one (UTF-16).
 std::wstring windowText(HWND window);
@@ -49,6 +49,12 @@ void runModal(HWND window, const bool& open);
 // Dispatches one message, giving the active window's dialog keys (Tab, the
 // arrow keys in a group, Alt and a mnemonic) their meaning first.
 void dispatchMessage(MSG& message);
+
+// A top-level window's WM_ACTIVATE, as dialogs keep their focus: the control
+// that had the focus when the window was deactivated gets it back when the
+// window is activated again (the system would give it to the window itself).
+// `saved` is the window's own slot for that control.
+void keepFocusOnActivation(HWND window, WPARAM wParam, HWND& saved);
 
 // Registers a window class of the program (once) with `procedure`, the
 // button face as background and the program's icon.
