@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <exception>
-
+#include "forms/error_report_text.h"
 #include "winui/wide_text.h"
 
 namespace winui {
@@ -13,8 +12,6 @@ namespace {
 constexpr std::string_view WarningTitle = "Warning";
 constexpr std::string_view ErrorTitle = "Error";
 constexpr std::string_view InformationTitle = "Information";
-// What the report says for an exception that carries no text of its own.
-constexpr std::string_view UnknownErrorText = "Unknown error";
 
 // MessageBoxW's Yes/No box has no Escape of its own: while it is shown, a
 // message filter turns Escape into the No button.
@@ -81,11 +78,7 @@ std::wstring errorReportTitle(std::wstring_view executableFileName)
 
 std::wstring errorReportText(std::string_view message)
 {
-    std::string text(message);
-    // Compared as the unsigned byte it is, so that "\xB0" sorts after ".".
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return fromCp1252(text);
+    return fromCp1252(forms::errorReportText(message));
 }
 
 void reportError(std::string_view message)
@@ -101,13 +94,7 @@ void reportError(std::string_view message)
 
 std::string currentExceptionText()
 {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return std::string(UnknownErrorText);
-    }
+    return forms::currentExceptionText();
 }
 
 void reportCurrentException()

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include "forms/main_window_design.h"
 #include "geodesy/DS02GEO.h"
 #include "rtl/text.h"
 #include "winui/DD99DIR.h"
@@ -15,43 +16,11 @@ TfrmMainMenu* frmMainMenu = nullptr;
 namespace {
 
 // ------------------------------------------------------------------ design
-// Texts are Windows-1252, as everywhere inside the program.
+using namespace forms::main_window_design;
 constexpr wchar_t ClassName[] = L"TfrmMainMenu";
-constexpr std::string_view WindowCaption = "Halomark";
-constexpr std::string_view LatitudeCaption = "Latitude";
-constexpr std::string_view LongitudeCaption = "Longitude";
-constexpr std::string_view DirectoryCaption = "Directory to place TrackFile";
-constexpr std::string_view FileNameCaption = "TrackFile Name";
-constexpr std::string_view RadiusCaption = "Range Ring Radius";
-constexpr std::string_view FormatCaption = "Lat/Lon Format";
-constexpr std::string_view DirLookCaption = "...";
-constexpr std::string_view AutoLoadCaption = "Load Trackfile in Ozi";
-constexpr std::string_view ExecuteCaption = "&Create";
-constexpr std::string_view FileMenuCaption = "&File";
-constexpr std::string_view PrinterSetupCaption = "Printer &Setup";
-constexpr std::string_view ExitCaption = "E&xit";
-constexpr std::string_view HelpCaption = "&Help";
-
-// The window at left 148, top 92, 436 by 338 outside, with a resizable
-// border; the controls' places (left, top, width, height) in the client
-// area below the menu bar.
+// A resizable border.
 constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD WindowExStyle = WS_EX_CONTROLPARENT;
-constexpr winui::Place WindowPlace{148, 92, 436, 338};
-constexpr winui::Place Label1Place{8, 111, 38, 13};
-constexpr winui::Place Label2Place{8, 141, 47, 13};
-constexpr winui::Place Label3Place{8, 203, 130, 13};
-constexpr winui::Place Label4Place{8, 235, 75, 13};
-constexpr winui::Place Label5Place{9, 174, 93, 13};
-constexpr winui::Place RadioGroup1Place{11, 4, 142, 94};
-constexpr winui::Place MaskEdit1Place{151, 107, 100, 21};
-constexpr winui::Place MaskEdit2Place{151, 138, 100, 21};
-constexpr winui::Place RadiusPlace{152, 169, 121, 22};
-constexpr winui::Place DirectoryPlace{151, 200, 233, 21};
-constexpr winui::Place DirLookPlace{391, 199, 23, 23};
-constexpr winui::Place FileNamePlace{151, 231, 121, 21};
-constexpr winui::Place AutoLoadPlace{8, 263, 156, 17};
-constexpr winui::Place ExecutePlace{345, 260, 75, 25};
 // The group's items in a column inside its frame, below its caption.
 constexpr int ItemsLeft = 8, ItemsTop = 18, ItemHeight = 24, ItemInset = 16;
 constexpr int DesignedFormat = position_format::DegreesMinutes;
