@@ -6,6 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "forms/whole_number.h"
+#include "winui/wide_text.h"
+
 namespace winui {
 
 namespace {
@@ -32,31 +35,6 @@ bool isTypedCharacterAllowed(wchar_t c)
 
 }  // namespace
 
-std::int32_t wholeNumberOrZero(std::wstring_view text)
-{
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
-        negative = text[i] == L'-';
-        ++i;
-    }
-    if (i == text.size())
-        return 0;
-    std::int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c < L'0' || c > L'9')
-            return 0;
-        magnitude = magnitude * 10 + (c - L'0');
-        if (magnitude > std::int64_t{Limits::max()} + 1)
-            return 0;
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > Limits::max())
-        return 0;
-    return static_cast<std::int32_t>(value);
-}
-
 SpinEdit::SpinEdit(HWND parent, const Place& place, int id, int arrowsId)
 {
     const Place editPlace{place.left, place.top, place.width - ArrowsWidth, place.height};
@@ -74,7 +52,7 @@ SpinEdit::SpinEdit(HWND parent, const Place& place, int id, int arrowsId)
 
 std::int32_t SpinEdit::value() const
 {
-    return wholeNumberOrZero(windowText(handle()));
+    return forms::wholeNumberOrZero(toUtf8(windowText(handle())));
 }
 
 void SpinEdit::setValue(std::int32_t value)

@@ -3,7 +3,7 @@
 // as typed characters only digits, "+", "-", the locale's decimal separator
 // and editing keys (Enter is refused with a beep); the up and down arrow keys
 // and the arrow buttons add or subtract 1. Its value is its text read as a
-// whole number; any other text counts as 0.
+// whole number (forms/whole_number.h); any other text counts as 0.
 #pragma once
 
 #include <windows.h>
@@ -17,10 +17,6 @@
 #include "winui/window.h"
 
 namespace winui {
-
-// `text` read as a whole number: an optional sign and decimal digits that
-// fit a signed 32-bit integer; anything else, an empty text included, is 0.
-std::int32_t wholeNumberOrZero(std::wstring_view text);
 
 class SpinEdit {
 public:
