@@ -36,16 +36,20 @@ std::size_t afterLastSeparator(const std::string& path)
 HANDLE toHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 // Tries names beside the target until one does not exist yet; attributes are
-// those the new file gets (the replaced file's, or none).
+// those the new file gets (the replaced file's, or none). The temporary's
+// name holds the target's, so that a name Windows refuses ("ring?.plt") is
+// refused here, before anything is written.
 HANDLE createTemporaryBeside(const std::string& target, DWORD attributes, std::string& temporaryPath)
 {
     static std::atomic<unsigned> sequence{0};
     std::random_device entropy;
-    const std::string directory = target.substr(0, afterLastSeparator(target));
+    const std::size_t nameStart = afterLastSeparator(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned tag =
             entropy() ^ (sequence++ * 2654435761u) ^ static_cast<unsigned>(::GetCurrentProcessId());
-        temporaryPath = directory + temporaryFileName(tag);
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", tag);
+        temporaryPath = target.substr(0, nameStart) + "." + target.substr(nameStart) + suffix;
         const HANDLE handle = ::CreateFileW(widePath(temporaryPath).c_str(), GENERIC_WRITE, 0, nullptr,
                                             CREATE_NEW, attributes, nullptr);
         if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS)

@@ -23,6 +23,12 @@ std::string homeDirectory();
 // "%APPDATA%\" (the roaming application data folder).
 std::string userConfigurationFolder();
 
+// The POSIX rule of userConfigurationFolder() for given values (on every
+// platform): "<xdgConfigHome>/" when it is absolute, otherwise
+// "<home>/.config/", empty when `home` is empty. Trailing "/" are not
+// doubled; "/" stays "/".
+std::string xdgConfigurationFolder(const std::optional<std::string>& xdgConfigHome, const std::string& home);
+
 // Whether this process may create and replace files in the existing
 // directory `directory` (with or without a trailing "/"). False for a
 // missing directory and for one on a read-only file system.

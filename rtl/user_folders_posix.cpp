@@ -34,33 +34,9 @@ std::string homeDirectory()
     return found->pw_dir;
 }
 
-namespace {
-
-// The folder's path without its trailing separators ("/" stays "/").
-std::string withoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-// The folder followed by one "/" ("/" itself stays "/").
-std::string withSlash(const std::string& folder)
-{
-    const std::string bare = withoutTrailingSlashes(folder);
-    return bare == "/" ? bare : bare + "/";
-}
-
-}  // namespace
-
 std::string userConfigurationFolder()
 {
-    if (const auto xdg = environmentVariable("XDG_CONFIG_HOME"); xdg && xdg->starts_with('/'))
-        return withSlash(*xdg);
-    const std::string home = homeDirectory();
-    if (home.empty())
-        return {};
-    return withoutTrailingSlashes(home) + "/.config/";
+    return xdgConfigurationFolder(environmentVariable("XDG_CONFIG_HOME"), homeDirectory());
 }
 
 bool mayWriteInDirectory(const std::string& directory)

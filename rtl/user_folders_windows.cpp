@@ -73,7 +73,8 @@ std::string userConfigurationFolder()
     const auto appData = environmentVariable("APPDATA");
     if (!appData || appData->empty())
         return {};
-    return withoutTrailingSeparators(*appData) + "\\";
+    const std::string folder = withoutTrailingSeparators(*appData);
+    return isSeparator(folder.back()) ? folder : folder + "\\";  // "E:\\" keeps its own
 }
 
 bool mayWriteInDirectory(const std::string& directory)

@@ -7,14 +7,17 @@
 
 namespace settings {
 
-std::string settingsFolder(const std::string& exeDirectory, const std::string& configurationFolder)
+namespace {
+
+// The folder, ending in a separator ("/" or "\\", as `base` has it), made in
+// the user's configuration folder `base` (empty when none is known).
+std::string settingsFolderIn(const std::string& exeDirectory, const std::string& base)
 {
     if (rtl::pathExists(exeDirectory + ConfigFileName) || rtl::mayWriteInDirectory(exeDirectory))
         return exeDirectory;
-    if (configurationFolder.empty())
+    if (base.empty())
         return exeDirectory;
-    // In the configuration folder's own separator, "/" or "\".
-    const std::string folder = configurationFolder + SettingsFolderName + configurationFolder.back();
+    const std::string folder = base + SettingsFolderName + base.back();
     try {
         rtl::createDirectories(folder);
     } catch (const rtl::InOutError&) {
@@ -23,9 +26,19 @@ std::string settingsFolder(const std::string& exeDirectory, const std::string& c
     return folder;
 }
 
-std::string settingsFolder()
+}  // namespace
+
+std::string settingsFolder(const std::string& exeDirectory, const UserFolders& folders)
 {
-    return settingsFolder(rtl::executableDirectory(), rtl::userConfigurationFolder());
+    return settingsFolderIn(exeDirectory, rtl::xdgConfigurationFolder(folders.xdgConfigHome, folders.home));
 }
+
+std::string settingsFolder(const std::string& exeDirectory)
+{
+    // The platform's choice: the XDG rules on POSIX, %APPDATA% on Windows.
+    return settingsFolderIn(exeDirectory, rtl::userConfigurationFolder());
+}
+
+std::string settingsFolder() { return settingsFolder(rtl::executableDirectory()); }
 
 }  // namespace settings

@@ -4,27 +4,37 @@
 // them in the user's configuration folder instead.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace settings {
 
+// What the choice depends on besides the executable's folder.
+struct UserFolders {
+    std::optional<std::string> xdgConfigHome;  // $XDG_CONFIG_HOME, nullopt when unset
+    std::string home;                          // the home directory, no trailing "/"
+};
+
 // The name of the folder made for the settings in the configuration folder.
 inline constexpr const char* SettingsFolderName = "Halomark";
 
-// The folder, ending in a separator, in which the settings file lies:
+// The folder, ending in "/", in which the settings file lies:
 // 1. `exeDirectory` (ending in "/") when it already holds "Halomark.Cfg"
 //    or this process may write in it;
-// 2. otherwise "Halomark" in `configurationFolder`, the user's configuration
-//    folder ending in a separator (rtl::userConfigurationFolder(): on POSIX
-//    "$XDG_CONFIG_HOME/" or "<home>/.config/", on Windows "%APPDATA%\"),
-//    ending in the same separator. It is created when missing (with its
-//    parents, for the user only). One that cannot be created is returned all
-//    the same: reading and writing the file then report it with their usual
-//    messages. An empty `configurationFolder` falls back to `exeDirectory`,
-//    as nowhere better is known.
-std::string settingsFolder(const std::string& exeDirectory, const std::string& configurationFolder);
+// 2. otherwise "<XDG_CONFIG_HOME>/Halomark/" when xdgConfigHome is absolute;
+// 3. otherwise "<home>/.config/Halomark/".
+// A folder of case 2 or 3 is created when missing (with its parents, for the
+// user only). One that cannot be created is returned all the same: reading
+// and writing the file then report it with their usual messages. An empty
+// `home` in case 3 falls back to `exeDirectory`, as nowhere better is known.
+std::string settingsFolder(const std::string& exeDirectory, const UserFolders& folders);
 
-// The same for the running executable and this process's environment.
+// The same for the program folder `exeDirectory` (ending in a separator)
+// and the platform's configuration folder (rtl::userConfigurationFolder():
+// the rules above on POSIX, "%APPDATA%\Halomark\" on Windows).
+std::string settingsFolder(const std::string& exeDirectory);
+
+// The same for the running executable.
 std::string settingsFolder();
 
 }  // namespace settings
