@@ -48,8 +48,7 @@ public:
     // The text of `field` (Latitude, Longitude, TrackfileDir or
     // TrackFileName; Radius has none, see radius()), UTF-8. A masked field
     // gives the text as the program reads it: exactly one character a mask
-    // position, a blank in every unfilled one, literals included. An edit
-    // gives its text up to its first NUL.
+    // position, a blank in every unfilled one, literals included.
     virtual std::string fieldText(MainField field) const = 0;
 
     // Shows `text` (UTF-8) in `field` as the program's, not the user's, change.

@@ -1,0 +1,88 @@
+#include "fake_main_window.h"
+
+#include <exception>
+
+namespace forms_test {
+
+const char* fieldName(forms::MainField field)
+{
+    switch (field) {
+    case forms::MainField::Latitude: return "Latitude";
+    case forms::MainField::Longitude: return "Longitude";
+    case forms::MainField::Radius: return "Radius";
+    case forms::MainField::TrackfileDir: return "TrackfileDir";
+    case forms::MainField::TrackFileName: return "TrackFileName";
+    }
+    return "?";
+}
+
+std::string FakeMainWindow::fieldText(forms::MainField field) const
+{
+    const auto found = texts.find(field);
+    return found == texts.end() ? std::string() : found->second;
+}
+
+void FakeMainWindow::setFieldText(forms::MainField field, std::string_view text)
+{
+    texts[field] = std::string(text);
+    log.push_back(std::string("text ") + fieldName(field));
+}
+
+void FakeMainWindow::setCoordinateMasks(std::string_view latitude, std::string_view longitude)
+{
+    latitudeMask = latitude;
+    longitudeMask = longitude;
+    log.push_back("masks");
+}
+
+void FakeMainWindow::setFormatIndex(std::int32_t index)
+{
+    format = index;
+    log.push_back("format " + std::to_string(index));
+}
+
+void FakeMainWindow::setRadius(std::int32_t metres)
+{
+    radiusValue = metres;
+    log.push_back("radius");
+}
+
+void FakeMainWindow::setAutoLoadTicked(bool tick)
+{
+    ticked = tick;
+    log.push_back("tick");
+}
+
+forms::MessageAnswer FakeMainWindow::showMessage(forms::MessageKind kind, std::string_view text)
+{
+    shown.push_back({kind, std::string(text)});
+    if (kind != forms::MessageKind::Confirmation)
+        return forms::MessageAnswer::Ok;
+    if (confirmationAnswers.empty())
+        return forms::MessageAnswer::No;
+    const forms::MessageAnswer answer = confirmationAnswers.front();
+    confirmationAnswers.pop_front();
+    return answer;
+}
+
+void FakeMainWindow::reportCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        reports.emplace_back(error.what());
+    } catch (...) {
+        reports.emplace_back("(no text)");
+    }
+}
+
+bool FakeMainWindow::askForDirectory(std::int32_t filterIndex, std::string& directory)
+{
+    directoryRequests.push_back({filterIndex, directory});
+    if (!chosenDirectory)
+        return false;
+    directory = *chosenDirectory;
+    return true;
+}
+
+}  // namespace forms_test
