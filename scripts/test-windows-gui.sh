@@ -26,6 +26,14 @@ done
 wine=/usr/lib/wine/wine64
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/halomark/wine-x86_64}"
 [[ -d "$WINEPREFIX" ]] || WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "$wine" wineboot --init
+# Wine's own fonts ("MS Sans Serif", Tahoma; package fonts-wine) go into a
+# prefix when it is made: a prefix made before they were installed gets them
+# now, so that the windows show their designed font.
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+if [[ -d /usr/share/wine/fonts && ! -e "$fonts/sserife.fon" ]]; then
+    mkdir -p "$fonts"
+    cp -n /usr/share/wine/fonts/* "$fonts/"
+fi
 # The message boxes' texts are read from Wine's trace of them.
 export WINEDEBUG=-all,+msgbox
 

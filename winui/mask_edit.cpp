@@ -12,7 +12,6 @@ namespace {
 // Two blanks after the first full stop.
 constexpr std::string_view InvalidInputText = "Invalid input value.  Use escape key to abandon changes";
 
-constexpr char Unfilled = ' ';
 constexpr wchar_t CtrlA = 1, CtrlC = 3, CtrlV = 22, CtrlX = 24;
 
 }  // namespace
@@ -91,76 +90,40 @@ void MaskEdit::selection(std::size_t& start, std::size_t& end) const
     end = to;
 }
 
-std::string MaskEdit::cleared(std::string shown, std::size_t from, std::size_t to) const
+void MaskEdit::apply(const forms::MaskEdited& edited)
 {
-    for (std::size_t i = from; i < to && i < shown.size(); ++i)
-        if (!mask_.isLiteral(i))
-            shown[i] = Unfilled;
-    return mask_.displayText(shown);
-}
-
-std::size_t MaskEdit::cursorAfter(std::size_t index) const
-{
-    return mask_.nextEditable(index).value_or(mask_.positions());
+    if (edited.cursor)
+        applyEdit(edited.shown, *edited.cursor);
+    if (edited.beep)
+        MessageBeep(MB_OK);
 }
 
 void MaskEdit::typeCharacter(char c)
 {
-    const std::size_t positions = mask_.positions();
     std::size_t start = 0, end = 0;
     selection(start, end);
-    // A literal typed where it stands is stepped over.
-    if (start < positions && mask_.isLiteral(start) && mask_.literalAt(start) == c) {
-        moveCursor(cursorAfter(start + 1));
-        return;
-    }
-    const auto target = mask_.nextEditable(start);
-    if (target && mask_.accepts(*target, c)) {
-        std::string shown = start != end ? cleared(shownText(), start, end) : shownText();
-        shown[*target] = mask_.normalised(*target, c);
-        applyEdit(shown, cursorAfter(*target + 1));
-        return;
-    }
-    // A literal typed ahead of its place moves the cursor past it, so that
-    // typing the point goes on with the decimals.
-    for (std::size_t i = start; i < positions; ++i) {
-        if (mask_.isLiteral(i) && mask_.literalAt(i) == c) {
-            moveCursor(cursorAfter(i + 1));
-            return;
-        }
-    }
-    MessageBeep(MB_OK);
+    apply(forms::MaskEditing(mask_).typed(shownText(), start, end, c));
 }
 
 void MaskEdit::deleteSelection()
 {
     std::size_t start = 0, end = 0;
     selection(start, end);
-    applyEdit(cleared(shownText(), start, end), start);
+    apply(forms::MaskEditing(mask_).deletedSelection(shownText(), start, end));
 }
 
 void MaskEdit::deleteBackward()
 {
     std::size_t start = 0, end = 0;
     selection(start, end);
-    if (start != end) {
-        deleteSelection();
-        return;
-    }
-    if (const auto target = mask_.previousEditable(start))
-        applyEdit(cleared(shownText(), *target, *target + 1), *target);
+    apply(forms::MaskEditing(mask_).deletedBackward(shownText(), start, end));
 }
 
 void MaskEdit::deleteForward()
 {
     std::size_t start = 0, end = 0;
     selection(start, end);
-    if (start != end) {
-        deleteSelection();
-        return;
-    }
-    if (const auto target = mask_.nextEditable(start))
-        applyEdit(cleared(shownText(), *target, *target + 1), *target);
+    apply(forms::MaskEditing(mask_).deletedForward(shownText(), start, end));
 }
 
 void MaskEdit::paste()
@@ -175,58 +138,19 @@ void MaskEdit::paste()
         }
         CloseClipboard();
     }
-    if (pasted.empty())
-        return;
-    const std::size_t positions = mask_.positions();
-    std::size_t at = 0, end = 0;
-    selection(at, end);
-    std::string shown = at != end ? cleared(shownText(), at, end) : shownText();
-    // The pasted characters go in as if typed one by one; a literal of the
-    // mask in its place is taken as that literal, a blank or placeholder in
-    // an input position leaves it unfilled, and a character that fits nowhere
-    // is left out.
-    bool leftOut = false;
-    for (const char c : pasted) {
-        if (at >= positions)
-            break;
-        if (static_cast<unsigned char>(c) < ' ')
-            continue;
-        const bool unfilled = c == Unfilled || c == mask_.placeholder();
-        if (mask_.isLiteral(at)) {
-            if (c == mask_.literalAt(at)) {
-                ++at;
-                continue;
-            }
-            const auto next = mask_.nextEditable(at);
-            if (!next || unfilled || !mask_.accepts(*next, c)) {
-                leftOut = leftOut || !unfilled;
-                continue;
-            }
-            at = *next;
-        }
-        if (unfilled) {
-            shown[at] = Unfilled;
-            ++at;
-        } else if (mask_.accepts(at, c)) {
-            shown[at] = mask_.normalised(at, c);
-            ++at;
-        } else {
-            leftOut = true;
-        }
-    }
-    applyEdit(mask_.displayText(shown), cursorAfter(at));
-    if (leftOut)
-        MessageBeep(MB_OK);
+    std::size_t start = 0, end = 0;
+    selection(start, end);
+    apply(forms::MaskEditing(mask_).pasted(shownText(), start, end, pasted));
 }
 
 bool MaskEdit::mustRefuseLeaving() const
 {
-    return modified() && mask_.firstUnfilled(mask_.conform(shownText())).has_value();
+    return modified() && forms::MaskEditing(mask_).incomplete(shownText());
 }
 
 void MaskEdit::placeCursorOnFirstUnfilled()
 {
-    moveCursor(mask_.firstUnfilled(mask_.conform(shownText())).value_or(0));
+    moveCursor(forms::MaskEditing(mask_).firstUnfilled(shownText()).value_or(0));
 }
 
 bool MaskEdit::key(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

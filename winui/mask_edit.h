@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/mask_editing.h"
 #include "geodesy/DS02GEO.h"
 #include "winui/field_watch.h"
 #include "winui/window.h"
@@ -53,8 +54,7 @@ private:
     bool key(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     std::string shownText() const;
     void applyEdit(const std::string& shown, std::size_t cursor);
-    std::string cleared(std::string shown, std::size_t from, std::size_t to) const;
-    std::size_t cursorAfter(std::size_t index) const;
+    void apply(const forms::MaskEdited& edited);
     void selection(std::size_t& start, std::size_t& end) const;
     void moveCursor(std::size_t position);
 
