@@ -218,8 +218,8 @@ keys alt+h
 help=$(window_titled "Halomark Help") || fail "no help window"
 sleep 0.3
 shot help-window
-# The guide's box takes every key, so Close is clicked.
-xdotool mousemove --window "$help" 696 537 click 1
+focus "$help"
+keys alt+c
 window_gone "Halomark Help" || fail "Close did not close the help window"
 back_to_main
 echo "help window opens and closes"

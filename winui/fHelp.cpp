@@ -1,5 +1,7 @@
 #include "winui/fHelp.h"
 
+#include <commctrl.h>
+
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,7 @@ public:
 
 private:
     static LRESULT CALLBACK procedure(HWND, UINT, WPARAM, LPARAM);
+    static LRESULT CALLBACK memoKeys(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void btnCloseClick();
     void FormClose();
@@ -75,6 +78,7 @@ TfrmHelp::TfrmHelp(HWND owner)
                                  WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                                  Memo1Place, IdMemo, WS_EX_CLIENTEDGE);
     SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(winui::designFont(GuideFontPoints)), FALSE);
+    SetWindowSubclass(Memo1, memoKeys, 1, reinterpret_cast<DWORD_PTR>(this));
     memoBackground_ = CreateSolidBrush(GetSysColor(COLOR_INFOBK));  // the tooltip colour
     btnClose = winui::createControl(window_, L"BUTTON", winui::fromUtf8(CloseCaption),
                                     WS_TABSTOP | BS_PUSHBUTTON, ClosePlace, IdClose);
@@ -109,6 +113,25 @@ void TfrmHelp::FormClose()
     // Destroyed by ShowHelpWindow once the modal loop has returned.
     open_ = false;
     ShowWindow(window_, SW_HIDE);
+}
+
+LRESULT CALLBACK TfrmHelp::memoKeys(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR self)
+{
+    // The guide's box takes every key, the dialog keys included, so the
+    // window's one accelerator, Alt and the letter after "&" in "&Close", is
+    // taken here.
+    if (message == WM_SYSCHAR) {
+        const std::wstring caption = winui::fromUtf8(CloseCaption);
+        const std::size_t marker = caption.find(L'&');
+        if (marker != std::wstring::npos && marker + 1 < caption.size()
+            && CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(wParam & 0xFFFF)))
+                   == CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(caption[marker + 1])))) {
+            SendMessageW(reinterpret_cast<TfrmHelp*>(self)->btnClose, BM_CLICK, 0, 0);
+            return 0;
+        }
+    }
+    return DefSubclassProc(memo, message, wParam, lParam);
 }
 
 LRESULT CALLBACK TfrmHelp::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
