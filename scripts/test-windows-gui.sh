@@ -4,6 +4,8 @@
 # by keyboard:
 #   1. first start without a settings file or OziExplorer: the boxes "File not
 #      found." and "OziExplorer NOT found. ..." in that order, then the window;
+#      Create refusing a zero radius, and for a zero centre asking, Escape
+#      answering No and nothing written;
 #      a centre typed in each position format and Create: the Information box,
 #      and the file's point lines identical to those of the Linux halomark-ring
 #      given the same texts; the directory chooser's Accept and Cancel; Help;
@@ -98,9 +100,9 @@ typed() {
     sleep 0.1
 }
 # The message box titled $1 saying $2 (as Wine's trace shows it) is up; it is
-# kept as screenshot $3 and answered with Enter.
+# kept as screenshot $3 and answered with key $4 (Enter unless given).
 expect_box() {
-    local title="$1" text="$2" name="$3" id said
+    local title="$1" text="$2" name="$3" answer="${4:-Return}" id said
     id=$(window_titled "$title") || fail "no box titled \"$title\" (waiting for \"$text\")"
     sleep 0.3
     # Wine's trace writes the text as a C string: \\ and \" stand for \ and ".
@@ -108,7 +110,7 @@ expect_box() {
     [[ "$said" == "$text" ]] || fail "box \"$title\" says \"$said\", not \"$text\""
     shot "$name"
     focus "$id"
-    keys Return
+    keys "$answer"
     window_gone "$title" || fail "box \"$title\" did not close"
     back_to_main
 }
@@ -153,6 +155,10 @@ main=$(window_titled Halomark) || fail "no main window"
 sleep 0.5
 shot main-window
 focus "$main" 300 70
+
+# Create's first check: a radius of 0 is refused.
+keys alt+c
+expect_box Error "Error: Cannot create a zero-metre diameter ring. Please select a real diameter." create-zero-radius
 
 # Clicks item $1 (0, 1, 2) of the format group.
 click_format() {
@@ -224,6 +230,18 @@ window_gone "Halomark Help" || fail "Close did not close the help window"
 back_to_main
 echo "help window opens and closes"
 
+# A centre of 0, 0: Create asks, Escape answers No, and nothing is written.
+click_format 0
+keys Tab; typed "0000000N"
+keys Tab; typed "00000000E"
+keys Tab Tab Tab Tab; typed zero.plt
+keys alt+c
+expect_box Warning "Warning: Both LAT and LON are set to ZERO. Continue anyway?" create-zero-centre Escape
+sleep 1
+[[ -e "$out/sub/zero.plt" ]] && fail "a file written for a zero centre answered No"
+xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 && fail "a box after the answer No"
+echo "Create refuses a zero radius and asks for a zero centre"
+
 # File > Exit: the settings file is written at close (336 bytes) and holds
 # the directory and the file name last used.
 keys alt+f x
@@ -232,7 +250,7 @@ settings="$first/Halomark.Cfg"
 [[ -f "$settings" ]] || fail "no settings file written at close"
 [[ $(stat -c %s "$settings") -eq 336 ]] || fail "settings file of $(stat -c %s "$settings") bytes, not 336"
 grep -aqF "$out_windows\\sub" "$settings" || fail "settings file without the directory"
-grep -aqF "cancelled.plt" "$settings" || fail "settings file without the file name"
+grep -aqF "zero.plt" "$settings" || fail "settings file without the file name"
 echo "File > Exit writes the settings file"
 
 echo "-- with the stand-in OziExplorer library"
@@ -255,11 +273,11 @@ keys Tab
 sleep 0.3
 shot main-window-captured
 keys Tab Tab Tab Tab Tab Tab space alt+c
-expect_box Information "Your 1m range ring has been saved as \"$out_windows\\sub\\cancelled.plt\" and loaded into Track Number 50" created-and-loaded
+expect_box Information "Your 1m range ring has been saved as \"$out_windows\\sub\\zero.plt\" and loaded into Track Number 50" created-and-loaded
 "$ring" --format dm --lat "12° 30.00000' S" --lon "130° 45.00000' E" --radius 1 --output "$scratch/linux-captured.plt" >/dev/null
-cmp -s <(points "$out/sub/cancelled.plt") <(points "$scratch/linux-captured.plt") \
+cmp -s <(points "$out/sub/zero.plt") <(points "$scratch/linux-captured.plt") \
     || fail "the captured centre was not the ring's centre"
-grep -qxF "oziLoadTRKfile(50, \"$out_windows\\sub\\cancelled.plt\") = 0" "$OZIAPI_STAND_IN_LOG" \
+grep -qxF "oziLoadTRKfile(50, \"$out_windows\\sub\\zero.plt\") = 0" "$OZIAPI_STAND_IN_LOG" \
     || fail "track 50 not loaded: $(cat "$OZIAPI_STAND_IN_LOG")"
 keys alt+f x
 stop_program
