@@ -66,10 +66,12 @@ public:
     void setFilterIndex(int index);
     void showModal();
 
+    // For winui::formProcedure.
+    void attach(HWND window) { window_ = window; }
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK procedure(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK directoryListKeys(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     void btnAcceptClick();
     void btnCancelClick();
@@ -96,7 +98,7 @@ private:
 
 TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
 {
-    winui::registerWindowClass(ClassName, procedure);
+    winui::registerWindowClass(ClassName, winui::formProcedure<TfrmDirectoryDlg>);
     window_ = CreateWindowExW(DialogExStyle, ClassName, winui::fromUtf8(DialogCaption).c_str(), DialogStyle,
                               winui::scaled(DialogPlace.left), winui::scaled(DialogPlace.top),
                               winui::scaled(DialogPlace.width), winui::scaled(DialogPlace.height), owner, nullptr,
@@ -298,19 +300,7 @@ LRESULT CALLBACK TfrmDirectoryDlg::directoryListKeys(HWND list, UINT message, WP
     return DefSubclassProc(list, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TfrmDirectoryDlg::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* dialog = static_cast<TfrmDirectoryDlg*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        dialog->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(dialog));
-    }
-    if (auto* dialog = reinterpret_cast<TfrmDirectoryDlg*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-        return dialog->handle(message, wParam, lParam);
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT TfrmDirectoryDlg::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TfrmDirectoryDlg::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: {

@@ -47,10 +47,12 @@ public:
     ~TfrmHelp();
     void showModal();
 
+    // For winui::formProcedure.
+    void attach(HWND window) { window_ = window; }
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK procedure(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK memoKeys(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void btnCloseClick();
     void FormClose();
 
@@ -64,7 +66,7 @@ private:
 
 TfrmHelp::TfrmHelp(HWND owner)
 {
-    winui::registerWindowClass(ClassName, procedure);
+    winui::registerWindowClass(ClassName, winui::formProcedure<TfrmHelp>);
     const int width = winui::scaled(WindowWidth);
     const int height = winui::scaled(WindowHeight);
     // Centred on the screen's work area.
@@ -134,19 +136,7 @@ LRESULT CALLBACK TfrmHelp::memoKeys(HWND memo, UINT message, WPARAM wParam, LPAR
     return DefSubclassProc(memo, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TfrmHelp::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* help = static_cast<TfrmHelp*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        help->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(help));
-    }
-    if (auto* help = reinterpret_cast<TfrmHelp*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-        return help->handle(message, wParam, lParam);
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT TfrmHelp::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TfrmHelp::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND:

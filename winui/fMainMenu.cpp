@@ -57,7 +57,7 @@ TfrmMainMenu::TfrmMainMenu(OziApi& ozi, std::string settingsDirectory)
     : logic_(*this, ozi, std::move(settingsDirectory))
 {
     frmMainMenu = this;
-    winui::registerWindowClass(ClassName, procedure);
+    winui::registerWindowClass(ClassName, winui::formProcedure<TfrmMainMenu>);
     createMenu();
     window_ = CreateWindowExW(WindowExStyle, ClassName, text(WindowCaption).c_str(), WindowStyle,
                               winui::scaled(WindowPlace.left), winui::scaled(WindowPlace.top),
@@ -174,18 +174,6 @@ void TfrmMainMenu::connectHandlers()
 }
 
 // -------------------------------------------------------------- messages
-
-LRESULT CALLBACK TfrmMainMenu::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TfrmMainMenu*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    if (auto* form = reinterpret_cast<TfrmMainMenu*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-        return form->handleMessage(message, wParam, lParam);
-    return DefWindowProcW(window, message, wParam, lParam);
-}
 
 LRESULT TfrmMainMenu::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {

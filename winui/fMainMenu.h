@@ -52,9 +52,11 @@ public:
     void showPrinterSetup() override;
     void closeWindow() override;
 
-private:
-    static LRESULT CALLBACK procedure(HWND, UINT, WPARAM, LPARAM);
+    // For winui::formProcedure.
+    void attach(HWND window) { window_ = window; }
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
     void createMenu();
     void createControls();
     void connectHandlers();

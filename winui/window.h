@@ -56,6 +56,23 @@ void dispatchMessage(MSG& message);
 // `saved` is the window's own slot for that control.
 void keepFocusOnActivation(HWND window, WPARAM wParam, HWND& saved);
 
+// The window procedure of a window class whose every window belongs to an
+// object of `Form`, handed to CreateWindowExW as its last argument: the
+// window is attached to the object (`Form::attach(HWND)`) when it is being
+// made, and every message goes to `Form::handleMessage(UINT, WPARAM, LPARAM)`.
+template <typename Form>
+LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->attach(window);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    if (auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+        return form->handleMessage(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
 // Registers a window class of the program (once) with `procedure`, the
 // button face as background and the program's icon.
 void registerWindowClass(const wchar_t* className, WNDPROC procedure);
