@@ -75,7 +75,7 @@ echo "== Windows release archive"
 # the README and the licence.
 (cd build-win32 && cpack -G ZIP >/dev/null)
 archive=$(ls build-win32/Halomark-*-win32.zip)
-listed=$(cmake -E tar tf "$archive" | sort | tr '\n' ' ')
+listed=$(cmake -E tar tf "$archive" | LC_ALL=C sort | tr '\n' ' ')
 if [[ "$listed" != "LICENSE README.md halomark-ring.exe halomark.exe " ]]; then
     echo "$archive holds: $listed" >&2
     exit 1

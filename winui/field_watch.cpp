@@ -36,6 +36,8 @@ bool FieldWatch::commit()
         return true;
     std::string error;
     if (refusedOrFailed(error)) {
+        if (onTakenBack)
+            onTakenBack();  // the focus never left
         reportError(error);
         return false;
     }
