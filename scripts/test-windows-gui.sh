@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows desktop program, halomark.exe of the x86-64 build, run under
 # wine64 on a private X server (Xvfb) and driven with xdotool as a user would,
-# by keyboard:
+# by keyboard and mouse:
 #   1. first start without a settings file or OziExplorer: the boxes "File not
 #      found." and "OziExplorer NOT found. ..." in that order, then the window;
 #      Create refusing a zero radius, and for a zero centre asking, Escape
@@ -9,7 +9,9 @@
 #      a centre typed in each position format and Create: the Information box,
 #      and the file's point lines identical to those of the Linux halomark-ring
 #      given the same texts; the directory chooser's Accept and Cancel; Help;
-#      File > Exit, and the settings file written at close;
+#      File > Printer Setup reaching the system's dialog (with no printer
+#      installed, its box saying so); File > Exit, and the settings file
+#      written at close;
 #   2. with the stand-in OziExplorer library beside the program: found (no
 #      warning), a double-click taken over into the latitude field, the ring
 #      written there and loaded as track 50, the link closed at exit.
@@ -229,6 +231,12 @@ keys alt+c
 window_gone "Halomark Help" || fail "Close did not close the help window"
 back_to_main
 echo "help window opens and closes"
+
+# File > Printer Setup: the system's printer set-up dialog, which here, with no
+# printer installed, is comdlg32's own box saying so.
+keys alt+f s
+expect_box Print "Before you can perform printer-related tasks such as page setup or printing a document, you need to install a printer. Please install one and retry." printer-setup-without-printer
+echo "File > Printer Setup opens the system's printer set-up"
 
 # A centre of 0, 0: Create asks, Escape answers No, and nothing is written.
 click_format 0
