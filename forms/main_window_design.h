@@ -6,11 +6,9 @@
 
 #include <string_view>
 
-namespace forms::main_window_design {
+#include "forms/design_place.h"
 
-struct Place {
-    int left, top, width, height;
-};
+namespace forms::main_window_design {
 
 inline constexpr std::string_view WindowCaption = "Halomark";
 inline constexpr std::string_view LatitudeCaption = "Latitude";

@@ -9,30 +9,27 @@
 #include <QStringList>
 #include <iterator>
 
-#include "forms/user_guide.h"
+#include "forms/help_window_design.h"
 #include "ui/error_boundary.h"
+#include "ui/qt_place.h"
+#include "ui/qt_text.h"
 
 QPointer<TfrmHelp> frmHelp;
 
 namespace {
 
 // ------------------------------------------------------------------ design
-constexpr char WindowCaption[] = "Halomark Help";
-constexpr char CloseCaption[] = "&Close";
+using namespace forms::help_window_design;
 
 // The window is 780 by 580: the client area of that size with the dialog
-// frame of the directory chooser (4 pixels each side, 23 for the title bar);
-// the parts' places (left, top, width, height) in it. Centred when shown.
-constexpr QSize ClientSize(772, 553);
-constexpr QRect Memo1Place(1, 5, 767, 512);
-constexpr QRect ClosePlace(659, 525, 75, 25);
-constexpr int GuideFontPoints = 10;
-
+// frame of the directory chooser (4 pixels each side, 23 for the title bar).
+// Centred when shown.
+constexpr QSize ClientSize(WindowWidth - 8, WindowHeight - 27);
 
 QString userGuideText()
 {
     QStringList lines;
-    for (const std::string_view line : forms::UserGuide)
+    for (const std::string_view line : UserGuide)
         lines.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
     return lines.join(QLatin1Char('\n'));
 }
@@ -41,12 +38,12 @@ QString userGuideText()
 
 TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
 {
-    setWindowTitle(QLatin1StringView(WindowCaption));
+    setWindowTitle(ui::fromCp1252(WindowCaption));
     setFixedSize(ClientSize);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(Memo1Place);
+    Memo1->setGeometry(ui::toQRect(Memo1Place));
     Memo1->setFont(sansSerifFont(GuideFontPoints));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -58,7 +55,7 @@ TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
     Memo1->setPalette(colours);
     Memo1->setPlainText(userGuideText());
 
-    btnClose = createButton(QLatin1StringView(CloseCaption), "btnClose", ClosePlace);
+    btnClose = createButton(ui::fromCp1252(CloseCaption), "btnClose", ui::toQRect(ClosePlace));
     ui::connectCommand(btnClose, &QPushButton::clicked, this, &TfrmHelp::btnCloseClick);
 
     Memo1->setFocus();

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/directory_filters.h"
+#include "forms/directory_dialog_design.h"
 #include "winui/wide_text.h"
 #include "winui/window.h"
 
@@ -17,21 +17,9 @@ namespace {
 
 // ------------------------------------------------------------------ design
 constexpr wchar_t ClassName[] = L"TfrmDirectoryDlg";
-constexpr std::string_view DialogCaption = "Directory Dialogue";
-constexpr std::string_view AcceptCaption = "&Accept";
-constexpr std::string_view CancelCaption = "&Cancel";
+using namespace forms::directory_dialog_design;
 constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD DialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-// The dialog at left 190, top 107, 550 by 400 outside (542 by 373 inside).
-constexpr winui::Place DialogPlace{190, 107, 550, 400};
-constexpr winui::Place DirectoryListPlace{8, 8, 265, 297};
-constexpr winui::Place DriveBoxPlace{8, 313, 265, 19};
-constexpr winui::Place FileListPlace{280, 8, 257, 297};
-constexpr winui::Place FilterBoxPlace{280, 312, 257, 21};
-constexpr winui::Place AcceptPlace{374, 342, 75, 25};
-constexpr winui::Place CancelPlace{462, 342, 75, 25};
-constexpr int DirectoryRowHeight = 16;  // pixels
-constexpr int FileRowHeight = 13;       // pixels
 constexpr int DropDownHeight = 200;     // pixels: the open list of a combo box
 constexpr int IndentBlanks = 2;         // a nesting level in the directory list
 
@@ -127,7 +115,7 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
                               CancelPlace, IdCancel);
 
     // The filter list: shown name and mask, alternately, separated by "|".
-    const std::wstring filters = winui::fromCp1252(forms::DirectoryFilterText);
+    const std::wstring filters = winui::fromCp1252(DirectoryFilterText);
     for (std::size_t at = 0; at < filters.size();) {
         const std::size_t nameEnd = filters.find(L'|', at);
         const std::size_t maskEnd = std::min(filters.find(L'|', nameEnd + 1), filters.size());
@@ -136,7 +124,7 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
         masks_.push_back(filters.substr(nameEnd + 1, maskEnd - nameEnd - 1));
         at = maskEnd + 1;
     }
-    fileMask_ = winui::fromCp1252(forms::AllFilesMask);
+    fileMask_ = winui::fromCp1252(AllFilesMask);
     currentDir_ = fullPath(L".");
     fillDriveBox();
     fillDirectoryList();
@@ -170,7 +158,7 @@ void TfrmDirectoryDlg::setFilterIndex(int index)
 {
     const bool known = index >= 0 && static_cast<std::size_t>(index) < masks_.size();
     SendMessageW(cmbxFilter, CB_SETCURSEL, known ? index : -1, 0);
-    fileMask_ = known ? masks_[static_cast<std::size_t>(index)] : winui::fromCp1252(forms::AllFilesMask);
+    fileMask_ = known ? masks_[static_cast<std::size_t>(index)] : winui::fromCp1252(AllFilesMask);
     fillFileList();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/user_guide.h"
+#include "forms/help_window_design.h"
 #include "winui/wide_text.h"
 #include "winui/window.h"
 
@@ -15,26 +15,19 @@ namespace {
 
 // ------------------------------------------------------------------ design
 constexpr wchar_t ClassName[] = L"TfrmHelp";
-constexpr std::string_view WindowCaption = "Halomark Help";
-constexpr std::string_view CloseCaption = "&Close";
-// 780 by 580 outside, not resizable, centred on the screen when shown.
+using namespace forms::help_window_design;
 constexpr DWORD WindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD WindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-constexpr int WindowWidth = 780;
-constexpr int WindowHeight = 580;
-constexpr winui::Place Memo1Place{1, 5, 767, 512};
-constexpr winui::Place ClosePlace{659, 525, 75, 25};
-constexpr int GuideFontPoints = 10;
 
 enum ControlId { IdMemo = 100, IdClose };
 
 std::wstring userGuideText()
 {
     std::string text;
-    for (std::size_t line = 0; line < forms::UserGuide.size(); ++line) {
+    for (std::size_t line = 0; line < UserGuide.size(); ++line) {
         if (line > 0)
             text += "\r\n";
-        text += forms::UserGuide[line];
+        text += UserGuide[line];
     }
     return winui::fromCp1252(text);
 }

@@ -8,12 +8,12 @@
 #include <functional>
 #include <string>
 
-#include "forms/main_window_design.h"
+#include "forms/design_place.h"
 
 namespace winui {
 
 // A place in designed pixels: left, top, width, height.
-using Place = forms::main_window_design::Place;
+using Place = forms::Place;
 
 // Designed pixels (96 per inch) in the pixels of the screen.
 int scaled(int designPixels);

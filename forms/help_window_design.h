@@ -1,13 +1,25 @@
-// The help window's user guide, line by line, shared by the Qt and the
-// Windows help windows. Windows-1252 (ASCII in fact); the blanks at the ends
-// of lines belong to it.
+// The help window's design, for every toolkit: its captions, the places of
+// its parts and the user guide. The window is 780 by 580 pixels outside,
+// centred on the screen.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-namespace forms {
+#include "forms/design_place.h"
 
+namespace forms::help_window_design {
+
+inline constexpr std::string_view WindowCaption = "Halomark Help";
+inline constexpr std::string_view CloseCaption = "&Close";
+inline constexpr int WindowWidth = 780;
+inline constexpr int WindowHeight = 580;
+inline constexpr Place Memo1Place{1, 5, 767, 512};
+inline constexpr Place ClosePlace{659, 525, 75, 25};
+inline constexpr int GuideFontPoints = 10;
+
+// The user guide, line by line (Windows-1252, ASCII in fact); the blanks at
+// the ends of lines belong to it.
 inline constexpr std::array<std::string_view, 34> UserGuide = {
     "Using Halomark",
     "-------------------------",
@@ -50,4 +62,4 @@ inline constexpr std::array<std::string_view, 34> UserGuide = {
     "",
 };
 
-}  // namespace forms
+}  // namespace forms::help_window_design
