@@ -4,7 +4,8 @@
 # by keyboard and mouse:
 #   1. first start without a settings file or OziExplorer: the boxes "File not
 #      found." and "OziExplorer NOT found. ..." in that order, then the window;
-#      Create refusing a zero radius, and for a zero centre asking, Escape
+#      a masked field left incomplete refusing until Escape gives its text
+#      back; Create refusing a zero radius, and for a zero centre asking, Escape
 #      answering No and nothing written;
 #      a centre typed in each position format and Create: the Information box,
 #      and the file's point lines identical to those of the Linux halomark-ring
@@ -69,20 +70,21 @@ fail() {
 shot() {
     import -window root "$shots/$1.png"
 }
-# The id of the visible window titled exactly $1, waiting up to 20 s.
+# The id of the visible window titled exactly $1, other than the main window
+# once that is known (the error report shares its title), waiting up to 20 s.
 window_titled() {
     local id
     for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 || true)
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${main:-none}" | tail -1 || true)
         [[ -n "$id" ]] && { echo "$id"; return 0; }
         sleep 0.2
     done
     return 1
 }
-# Waits until no window titled $1 is visible (up to 10 s).
+# Waits until no window titled $1 but the main window is visible (up to 10 s).
 window_gone() {
     for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qvx "${main:-none}" || return 0
         sleep 0.2
     done
     return 1
@@ -167,6 +169,17 @@ click_format() {
     xdotool mousemove --window "$main" 40 $((50 + 24 * $1)) click 1
     sleep 0.3
 }
+
+# A masked field changed and left incomplete refuses to be left, in the
+# default error report; Escape gives back its text, and it can be left.
+click_format 0
+keys Tab; typed 12
+keys Tab
+expect_box Halomark "Invalid input value.  Use escape key to abandon changes." mask-refuses-incomplete
+keys Escape Tab
+sleep 0.5
+[[ $(grep -ac MSGBOX_OnInit "$program_log") -eq 4 ]] || fail "the field did not let go after Escape"
+echo "an incomplete masked field refuses to be left until Escape"
 # A centre in each format: the format clicked, then Tab through the fields.
 # Create by its accelerator, which commits the field being typed in.
 create_ring() {
