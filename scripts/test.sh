@@ -3,7 +3,8 @@
 #   1. the ordinary build in build/ (program, tests, benchmarks built, not run);
 #   2. the same tests built with AddressSanitizer and UBSan in build-asan/;
 #   3. every fuzz target for a bounded number of inputs (scripts/fuzz.sh);
-#   4. the Windows builds, their tests under wine64 and the i686 checks.
+#   4. the Windows builds, their tests under wine64 and the i686 checks, the
+#      desktop program's window tests under Wine and the release archive.
 # Between 1 and 2 the Debian package is made and checked.
 # Window tests use Qt's offscreen platform, so no display is needed.
 set -euo pipefail
@@ -56,3 +57,27 @@ done <<'RINGS'
 --lat 45 --lon -0.5 --radius 1 --colour 123456789
 RINGS
 echo "halomark-ring.exe writes the same points as the Linux build."
+
+echo "== Windows desktop program"
+# halomark.exe of the x86-64 build under wine64 on a private X server, driven
+# with xdotool: the start-up boxes, a centre typed in each format and the
+# file compared with halomark-ring's, the directory chooser, Help, Exit and
+# the settings file, and the stand-in OziExplorer library found, its
+# double-click taken over and track 50 loaded. About a minute; screenshots of
+# every window are kept in build-win64/gui-test/.
+scripts/test-windows-gui.sh build-win64 build
+# The i686 program is the one users take: a 32-bit Windows GUI program.
+file build-win32/halomark.exe | grep -q 'PE32 executable (GUI) Intel 80386' \
+    || { echo "build-win32/halomark.exe is not a 32-bit Windows GUI program" >&2; exit 1; }
+
+echo "== Windows release archive"
+# Halomark-<version>-win32.zip from the i686 build, holding the two programs,
+# the README and the licence.
+(cd build-win32 && cpack -G ZIP >/dev/null)
+archive=$(ls build-win32/Halomark-*-win32.zip)
+listed=$(cmake -E tar tf "$archive" | LC_ALL=C sort | tr '\n' ' ')
+if [[ "$listed" != "LICENSE README.md halomark-ring.exe halomark.exe " ]]; then
+    echo "$archive holds: $listed" >&2
+    exit 1
+fi
+echo "$archive holds halomark.exe, halomark-ring.exe, README.md and LICENSE."

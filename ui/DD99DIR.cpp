@@ -12,7 +12,10 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "forms/directory_dialog_design.h"
 #include "ui/error_boundary.h"
+#include "ui/qt_place.h"
+#include "ui/qt_text.h"
 
 QPointer<TfrmDirectoryDlg> frmDirectoryDlg;
 bool DirDlgCancelled = false;
@@ -20,32 +23,12 @@ bool DirDlgCancelled = false;
 namespace {
 
 // ------------------------------------------------------------------ design
-constexpr char DialogCaption[] = "Directory Dialogue";
-constexpr char AcceptCaption[] = "&Accept";
-constexpr char CancelCaption[] = "&Cancel";
-
-// The dialog at left 190, top 107 with a client area of 542 by 373 (an outer
-// size of 550 by 400); the parts' places (left, top, width, height) in it.
-constexpr QPoint DialogPlace(190, 107);
-constexpr QSize ClientSize(542, 373);
-constexpr QRect DirectoryListPlace(8, 8, 265, 297);
-constexpr QRect DriveBoxPlace(8, 313, 265, 19);
-constexpr QRect FileListPlace(280, 8, 257, 297);
-constexpr QRect FilterBoxPlace(280, 312, 257, 21);
-constexpr QRect AcceptPlace(374, 342, 75, 25);
-constexpr QRect CancelPlace(462, 342, 75, 25);
-
-// The filters as one text: shown name and mask, alternately, separated by "|".
-constexpr char FilterText[] =
-    "All Files (*.*)|*.*|Paradox Database Files (*.DB)|*.DB|Executable Files (*.EXE)|*.exe|"
-    "CD:SM DEM Files (*.ORT)|*.ort|GlobalMapper Script Files (*.GMS)|*.gms|"
-    "OziExplorer Track Files (*.plt)|*.plt";
-constexpr char AllFilesMask[] = "*.*";
+using namespace forms::directory_dialog_design;
+constexpr QPoint DialogPosition(DialogPlace.left, DialogPlace.top);
+constexpr QSize ClientSize(ClientWidth, ClientHeight);
 
 constexpr int PathRole = Qt::UserRole;        // directory and drive items: the path they stand for
 constexpr int LevelRole = Qt::UserRole + 1;   // directory items: nesting level, 0 for the root
-constexpr int DirectoryRowHeight = 16;        // pixels
-constexpr int FileRowHeight = 13;             // pixels
 constexpr int IndentStep = 12;                // pixels per nesting level
 
 // Rows of one fixed height, each shifted right by its nesting level, as the
@@ -109,16 +92,16 @@ QList<QStorageInfo> browsableVolumes()
 }  // namespace
 
 TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
-    : ModalForm(owner), currentDir_(cleanAbsolute(QDir::currentPath())), fileMask_(QLatin1StringView(AllFilesMask))
+    : ModalForm(owner), currentDir_(cleanAbsolute(QDir::currentPath())), fileMask_(ui::fromCp1252(AllFilesMask))
 {
-    setWindowTitle(QLatin1StringView(DialogCaption));
+    setWindowTitle(ui::fromCp1252(DialogCaption));
     setFixedSize(ClientSize);
-    move(DialogPlace);
+    move(DialogPosition);
 
     // Created in tab order, which is also the focus chain.
     lstbxDirectory = new QListWidget(this);
     lstbxDirectory->setObjectName(QStringLiteral("lstbxDirectory"));
-    lstbxDirectory->setGeometry(DirectoryListPlace);
+    lstbxDirectory->setGeometry(ui::toQRect(DirectoryListPlace));
     lstbxDirectory->setItemDelegate(new ListRowDelegate(DirectoryRowHeight, lstbxDirectory));
     lstbxDirectory->setIconSize(QSize(16, 16));
     lstbxDirectory->setUniformItemSizes(true);
@@ -126,23 +109,23 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
 
     cmbxDrive = new QComboBox(this);
     cmbxDrive->setObjectName(QStringLiteral("cmbxDrive"));
-    cmbxDrive->setGeometry(DriveBoxPlace);
+    cmbxDrive->setGeometry(ui::toQRect(DriveBoxPlace));
 
     lstbxFile = new QListWidget(this);
     lstbxFile->setObjectName(QStringLiteral("lstbxFile"));
-    lstbxFile->setGeometry(FileListPlace);
+    lstbxFile->setGeometry(ui::toQRect(FileListPlace));
     lstbxFile->setItemDelegate(new ListRowDelegate(FileRowHeight, lstbxFile));
     lstbxFile->setUniformItemSizes(true);
 
     cmbxFilter = new QComboBox(this);
     cmbxFilter->setObjectName(QStringLiteral("cmbxFilter"));
-    cmbxFilter->setGeometry(FilterBoxPlace);
-    const QStringList filterParts = QString::fromLatin1(FilterText).split(QLatin1Char('|'));
+    cmbxFilter->setGeometry(ui::toQRect(FilterBoxPlace));
+    const QStringList filterParts = ui::fromCp1252(DirectoryFilterText).split(QLatin1Char('|'));
     for (qsizetype part = 0; part + 1 < filterParts.size(); part += 2)
         cmbxFilter->addItem(filterParts[part], filterParts[part + 1]);
 
-    btnAccept = createButton(QLatin1StringView(AcceptCaption), "btnAccept", AcceptPlace);
-    btnCancel = createButton(QLatin1StringView(CancelCaption), "btnCancel", CancelPlace);
+    btnAccept = createButton(ui::fromCp1252(AcceptCaption), "btnAccept", ui::toQRect(AcceptPlace));
+    btnCancel = createButton(ui::fromCp1252(CancelCaption), "btnCancel", ui::toQRect(CancelPlace));
 
     // Every handler through the error boundary (ui/error_boundary.h).
     ui::connectHandler(lstbxDirectory, &QListWidget::itemDoubleClicked, this, &TfrmDirectoryDlg::lstbxDirectoryOpen);
@@ -220,7 +203,7 @@ void TfrmDirectoryDlg::cmbxDriveChoose(int index)
 
 void TfrmDirectoryDlg::cmbxFilterChange(int index)
 {
-    fileMask_ = index >= 0 ? cmbxFilter->itemData(index).toString() : QString::fromLatin1(AllFilesMask);
+    fileMask_ = index >= 0 ? cmbxFilter->itemData(index).toString() : ui::fromCp1252(AllFilesMask);
     fillFileList();
 }
 

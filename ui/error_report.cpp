@@ -5,14 +5,12 @@
 #include <QMetaObject>
 #include <exception>
 
+#include "forms/error_report_text.h"
 #include "ui/qt_text.h"
 
 namespace ui {
 
 namespace {
-
-// What the report says for an exception that carries no text of its own.
-constexpr std::string_view UnknownErrorText = "Unknown error";
 
 QtMessageBoxes toolkitBoxes;
 MessageBoxes* boxes = &toolkitBoxes;
@@ -29,11 +27,7 @@ QString errorReportTitle(const QString& executableFileName)
 
 QString errorReportText(std::string_view message)
 {
-    std::string text(message);
-    // Compared as the unsigned byte it is, so that "\xB0" sorts after ".".
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return fromCp1252(text);
+    return fromCp1252(forms::errorReportText(message));
 }
 
 MessageBoxes& reportBoxes()
@@ -62,13 +56,7 @@ void reportErrorAfterEvent(std::string_view message)
 
 std::string currentExceptionText()
 {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return std::string(UnknownErrorText);
-    }
+    return forms::currentExceptionText();
 }
 
 void reportCurrentException()

@@ -9,73 +9,28 @@
 #include <QStringList>
 #include <iterator>
 
+#include "forms/help_window_design.h"
 #include "ui/error_boundary.h"
+#include "ui/qt_place.h"
+#include "ui/qt_text.h"
 
 QPointer<TfrmHelp> frmHelp;
 
 namespace {
 
 // ------------------------------------------------------------------ design
-constexpr char WindowCaption[] = "Halomark Help";
-constexpr char CloseCaption[] = "&Close";
+using namespace forms::help_window_design;
 
 // The window is 780 by 580: the client area of that size with the dialog
-// frame of the directory chooser (4 pixels each side, 23 for the title bar);
-// the parts' places (left, top, width, height) in it. Centred when shown.
-constexpr QSize ClientSize(772, 553);
-constexpr QRect Memo1Place(1, 5, 767, 512);
-constexpr QRect ClosePlace(659, 525, 75, 25);
-constexpr int GuideFontPoints = 10;
-
-// The user guide, line by line; the blanks at the ends of lines belong to it.
-constexpr const char* UserGuide[] = {
-    "Using Halomark",
-    "-------------------------",
-    "",
-    "Halomark is a simple program designed to create range-rings on an Ozi Map. ",
-    "",
-    "Use:",
-    "---------",
-    "This program wants you to have the Oziexplorer API installed. If you do not have it installed, the program "
-    "will continue to function ",
-    "but will NOT interact with Ozi.  You'll have to set the centre-point manually and will then also have to load "
-    "the generated Track ",
-    "File manually. ",
-    "",
-    "If you have the Ozi API installed, start OziExplorer first. ",
-    "Next, start Halomark, selecting your desired position format. ",
-    "In OziExplorer. DOUBLE-CLICK on the point where you want your range-rings centred. ",
-    "Back in Halomark, TAB through the LAT and LON text-entry fields. They should be automatically populated with a "
-    "position. ",
-    "Feel free to make manual adjustments to this position, or to capture a totally new one. ",
-    "",
-    "Decide on the radius of your desired range ring, in metres. ",
-    "",
-    "Select a directory to place your resulting track file, as well as a name for the file. ",
-    "",
-    "If you want Halomark to load your trackfile (and the API is functional) then check the box titled "
-    "\"LOAD TRACKFILE IN OZI'. ",
-    "",
-    "When you're happy with the parameters, click on the &Create button. The file will be created and dropped into "
-    "your chosen ",
-    "directory. ",
-    "If you have checked the autoload checkbox then your tracklog will be loaded at track 50. ",
-    "",
-    "Requests, comments and praise can be mailed to:",
-    "",
-    "the issue tracker of the Halomark project: please open an issue there.",
-    "",
-    "",
-    "",
-    "",
-};
-static_assert(std::size(UserGuide) == 34);
+// frame of the directory chooser (4 pixels each side, 23 for the title bar).
+// Centred when shown.
+constexpr QSize ClientSize(WindowWidth - 8, WindowHeight - 27);
 
 QString userGuideText()
 {
     QStringList lines;
-    for (const char* line : UserGuide)
-        lines.append(QString::fromLatin1(line));
+    for (const std::string_view line : UserGuide)
+        lines.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -83,12 +38,12 @@ QString userGuideText()
 
 TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
 {
-    setWindowTitle(QLatin1StringView(WindowCaption));
+    setWindowTitle(ui::fromCp1252(WindowCaption));
     setFixedSize(ClientSize);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(Memo1Place);
+    Memo1->setGeometry(ui::toQRect(Memo1Place));
     Memo1->setFont(sansSerifFont(GuideFontPoints));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -100,7 +55,7 @@ TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
     Memo1->setPalette(colours);
     Memo1->setPlainText(userGuideText());
 
-    btnClose = createButton(QLatin1StringView(CloseCaption), "btnClose", ClosePlace);
+    btnClose = createButton(ui::fromCp1252(CloseCaption), "btnClose", ui::toQRect(ClosePlace));
     ui::connectCommand(btnClose, &QPushButton::clicked, this, &TfrmHelp::btnCloseClick);
 
     Memo1->setFocus();

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "forms/mask_editing.h"
 #include "ui/error_report.h"
 #include "ui/focus_watch.h"
 #include "ui/qt_text.h"
@@ -18,8 +19,6 @@ namespace {
 
 // Two blanks after the first full stop.
 constexpr std::string_view InvalidInputText = "Invalid input value.  Use escape key to abandon changes";
-
-constexpr char Unfilled = ' ';
 
 bool isEnterKey(int key)
 {
@@ -78,76 +77,47 @@ void MaskEdit::applyEdit(const std::string& shown, std::size_t cursor)
     setCursorPosition(static_cast<int>(cursor));
 }
 
-std::string MaskEdit::cleared(std::string shown, std::size_t from, std::size_t to) const
+void MaskEdit::selectionRange(std::size_t& start, std::size_t& end) const
 {
-    for (std::size_t i = from; i < to && i < shown.size(); ++i)
-        if (!mask_.isLiteral(i))
-            shown[i] = Unfilled;
-    return mask_.displayText(shown);
+    const bool selection = hasSelectedText();
+    start = static_cast<std::size_t>(selection ? selectionStart() : cursorPosition());
+    end = static_cast<std::size_t>(selection ? selectionEnd() : cursorPosition());
 }
 
-std::size_t MaskEdit::cursorAfter(std::size_t index) const
+void MaskEdit::apply(const forms::MaskEdited& edited)
 {
-    return mask_.nextEditable(index).value_or(mask_.positions());
+    if (edited.cursor)
+        applyEdit(edited.shown, *edited.cursor);
+    if (edited.beep)
+        QApplication::beep();
 }
 
 void MaskEdit::typeCharacter(char c)
 {
-    const std::size_t positions = mask_.positions();
-    const bool selection = hasSelectedText();
-    const auto start = static_cast<std::size_t>(selection ? selectionStart() : cursorPosition());
-    const auto end = static_cast<std::size_t>(selection ? selectionEnd() : cursorPosition());
-
-    // A literal typed where it stands is stepped over.
-    if (start < positions && mask_.isLiteral(start) && mask_.literalAt(start) == c) {
-        deselect();
-        setCursorPosition(static_cast<int>(cursorAfter(start + 1)));
-        return;
-    }
-    const auto target = mask_.nextEditable(start);
-    if (target && mask_.accepts(*target, c)) {
-        std::string shown = selection ? cleared(shownText(), start, end) : shownText();
-        shown[*target] = mask_.normalised(*target, c);
-        applyEdit(shown, cursorAfter(*target + 1));
-        return;
-    }
-    // A literal typed ahead of its place moves the cursor past it, so that
-    // typing the point goes on with the decimals.
-    for (std::size_t i = start; i < positions; ++i) {
-        if (mask_.isLiteral(i) && mask_.literalAt(i) == c) {
-            deselect();
-            setCursorPosition(static_cast<int>(cursorAfter(i + 1)));
-            return;
-        }
-    }
-    QApplication::beep();
+    std::size_t start = 0, end = 0;
+    selectionRange(start, end);
+    apply(forms::MaskEditing(mask_).typed(shownText(), start, end, c));
 }
 
 void MaskEdit::deleteSelection()
 {
-    const auto start = static_cast<std::size_t>(selectionStart());
-    const auto end = static_cast<std::size_t>(selectionEnd());
-    applyEdit(cleared(shownText(), start, end), start);
+    std::size_t start = 0, end = 0;
+    selectionRange(start, end);
+    apply(forms::MaskEditing(mask_).deletedSelection(shownText(), start, end));
 }
 
 void MaskEdit::deleteBackward()
 {
-    if (hasSelectedText()) {
-        deleteSelection();
-        return;
-    }
-    if (const auto target = mask_.previousEditable(static_cast<std::size_t>(cursorPosition())))
-        applyEdit(cleared(shownText(), *target, *target + 1), *target);
+    std::size_t start = 0, end = 0;
+    selectionRange(start, end);
+    apply(forms::MaskEditing(mask_).deletedBackward(shownText(), start, end));
 }
 
 void MaskEdit::deleteForward()
 {
-    if (hasSelectedText()) {
-        deleteSelection();
-        return;
-    }
-    if (const auto target = mask_.nextEditable(static_cast<std::size_t>(cursorPosition())))
-        applyEdit(cleared(shownText(), *target, *target + 1), *target);
+    std::size_t start = 0, end = 0;
+    selectionRange(start, end);
+    apply(forms::MaskEditing(mask_).deletedForward(shownText(), start, end));
 }
 
 void MaskEdit::cutSelection()
@@ -160,50 +130,10 @@ void MaskEdit::cutSelection()
 
 void MaskEdit::pasteFrom(QClipboard::Mode mode)
 {
+    std::size_t start = 0, end = 0;
+    selectionRange(start, end);
     const std::string pasted = toCp1252(QGuiApplication::clipboard()->text(mode));
-    if (pasted.empty())
-        return;
-    const std::size_t positions = mask_.positions();
-    const bool selection = hasSelectedText();
-    std::size_t at = static_cast<std::size_t>(selection ? selectionStart() : cursorPosition());
-    std::string shown = selection ? cleared(shownText(), at, static_cast<std::size_t>(selectionEnd()))
-                                  : shownText();
-    // The pasted characters go in as if typed one by one; a literal of the
-    // mask in its place is taken as that literal, a blank or placeholder in
-    // an input position leaves it unfilled, and a character that fits nowhere
-    // is left out.
-    bool leftOut = false;
-    for (const char c : pasted) {
-        if (at >= positions)
-            break;
-        if (static_cast<unsigned char>(c) < ' ')
-            continue;
-        const bool unfilled = c == Unfilled || c == mask_.placeholder();
-        if (mask_.isLiteral(at)) {
-            if (c == mask_.literalAt(at)) {
-                ++at;
-                continue;
-            }
-            const auto next = mask_.nextEditable(at);
-            if (!next || unfilled || !mask_.accepts(*next, c)) {
-                leftOut = leftOut || !unfilled;
-                continue;
-            }
-            at = *next;
-        }
-        if (unfilled) {
-            shown[at] = Unfilled;
-            ++at;
-        } else if (mask_.accepts(at, c)) {
-            shown[at] = mask_.normalised(at, c);
-            ++at;
-        } else {
-            leftOut = true;
-        }
-    }
-    applyEdit(mask_.displayText(shown), cursorAfter(at));
-    if (leftOut)
-        QApplication::beep();
+    apply(forms::MaskEditing(mask_).pasted(shownText(), start, end, pasted));
 }
 
 void MaskEdit::abandonChanges()
@@ -213,13 +143,13 @@ void MaskEdit::abandonChanges()
 
 bool MaskEdit::mustRefuseLeaving() const
 {
-    return isModified() && mask_.firstUnfilled(mask_.conform(shownText())).has_value();
+    return isModified() && forms::MaskEditing(mask_).incomplete(shownText());
 }
 
 void MaskEdit::refuseLeaving(bool reportAfterEvent)
 {
     QApplication::beep();
-    const auto first = mask_.firstUnfilled(mask_.conform(shownText()));
+    const auto first = forms::MaskEditing(mask_).firstUnfilled(shownText());
     deselect();
     setCursorPosition(static_cast<int>(first.value_or(0)));
     if (reportAfterEvent)

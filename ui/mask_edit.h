@@ -20,6 +20,10 @@
 
 #include "geodesy/DS02GEO.h"
 
+namespace forms {
+struct MaskEdited;
+}  // namespace forms
+
 namespace ui {
 
 class MaskEdit : public QLineEdit {
@@ -69,9 +73,10 @@ private:
     std::string shownText() const;
     // Shows `shown` as the user's change, with the cursor at `cursor`.
     void applyEdit(const std::string& shown, std::size_t cursor);
-    // `shown` with every position in [from, to) unfilled.
-    std::string cleared(std::string shown, std::size_t from, std::size_t to) const;
-    std::size_t cursorAfter(std::size_t index) const;
+    // The selection, or the cursor as an empty one: [start, end).
+    void selectionRange(std::size_t& start, std::size_t& end) const;
+    // Shows an edit of forms::MaskEditing as the user's change.
+    void apply(const forms::MaskEdited& edited);
 
     void typeCharacter(char c);
     void deleteBackward();

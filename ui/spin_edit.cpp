@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "forms/whole_number.h"
+
 namespace ui {
 
 namespace {
@@ -25,28 +27,7 @@ bool isTypedCharacterAllowed(QChar c)
 
 std::int32_t wholeNumberOrZero(const QString& text)
 {
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
-    if (i == text.size())
-        return 0;
-    // Accumulated as a negative number, whose range holds the 32-bit minimum.
-    std::int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-        magnitude = magnitude * 10 + (c.unicode() - '0');
-        if (magnitude > std::int64_t{Limits::max()} + 1)
-            return 0;
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > Limits::max())
-        return 0;
-    return static_cast<std::int32_t>(value);
+    return forms::wholeNumberOrZero(text.toStdString());
 }
 
 SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)

@@ -47,6 +47,17 @@ __declspec(dllexport) std::int32_t __stdcall oziMapDblClickON(Callback callback)
 {
     registered = callback;
     record(std::string("oziMapDblClickON(") + (callback != nullptr ? "callback" : "null") + ")");
+    // For the window tests: OZIAPI_STAND_IN_DOUBLE_CLICK="latitude longitude"
+    // (decimal degrees) is a double-click on the map right after registering.
+    if (const char* position = std::getenv("OZIAPI_STAND_IN_DOUBLE_CLICK"); position != nullptr && callback) {
+        double latitude = 0, longitude = 0;
+        if (std::sscanf(position, "%lf %lf", &latitude, &longitude) == 2) {
+            const char* eventName = "map_dblclick";
+            static const std::int32_t pointed = 77;
+            record("double-click at " + std::string(position));
+            callback(&eventName, 11, 22, latitude, longitude, &pointed, 9, 10, 11, 12);
+        }
+    }
     return 0;
 }
 
