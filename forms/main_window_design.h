@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "forms/design_place.h"
+#include "geodesy/DS02GEO.h"
 
 namespace forms::main_window_design {
 
@@ -24,6 +25,9 @@ inline constexpr std::string_view FileMenuCaption = "&File";
 inline constexpr std::string_view PrinterSetupCaption = "Printer &Setup";
 inline constexpr std::string_view ExitCaption = "E&xit";
 inline constexpr std::string_view HelpCaption = "&Help";
+
+// The format the window opens with, before the settings are read.
+inline constexpr int DesignedFormat = position_format::DegreesMinutes;
 
 inline constexpr Place WindowPlace{148, 92, 436, 338};
 inline constexpr Place Label1Place{8, 111, 38, 13};

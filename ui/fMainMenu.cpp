@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "geodesy/DS02GEO.h"
+#include "forms/main_window_design.h"
 #include "forms/main_window_view.h"
 #include "rtl/text.h"
 #include "ui/DD99DIR.h"
@@ -27,6 +28,7 @@
 #include "ui/mask_edit.h"
 #include "ui/message_boxes.h"
 #include "ui/modal_form.h"
+#include "ui/qt_place.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/spin_edit.h"
@@ -37,41 +39,10 @@ namespace {
 
 // ------------------------------------------------------------------ design
 // Texts are Windows-1252, as everywhere inside the program.
-constexpr std::string_view WindowCaption = "Halomark";
-constexpr std::string_view LatitudeCaption = "Latitude";
-constexpr std::string_view LongitudeCaption = "Longitude";
-constexpr std::string_view DirectoryCaption = "Directory to place TrackFile";
-constexpr std::string_view FileNameCaption = "TrackFile Name";
-constexpr std::string_view RadiusCaption = "Range Ring Radius";
-constexpr std::string_view FormatCaption = "Lat/Lon Format";
-constexpr std::string_view DirLookCaption = "...";
-constexpr std::string_view AutoLoadCaption = "Load Trackfile in Ozi";
-constexpr std::string_view ExecuteCaption = "&Create";
-constexpr std::string_view FileMenuCaption = "&File";
-constexpr std::string_view PrinterSetupCaption = "Printer &Setup";
-constexpr std::string_view ExitCaption = "E&xit";
-constexpr std::string_view HelpCaption = "&Help";
 constexpr std::string_view PrinterSetupTitle = "Print Setup";
 constexpr std::string_view PrinterSetupAccept = "OK";
-
-// The window at left 148, top 92, 436 by 338; the controls' places (left,
-// top, width, height) in the client area below the menu bar.
-constexpr QRect WindowPlace(148, 92, 436, 338);
-constexpr QRect Label1Place(8, 111, 38, 13);
-constexpr QRect Label2Place(8, 141, 47, 13);
-constexpr QRect Label3Place(8, 203, 130, 13);
-constexpr QRect Label4Place(8, 235, 75, 13);
-constexpr QRect Label5Place(9, 174, 93, 13);
-constexpr QRect RadioGroup1Place(11, 4, 142, 94);
-constexpr QRect MaskEdit1Place(151, 107, 100, 21);
-constexpr QRect MaskEdit2Place(151, 138, 100, 21);
-constexpr QRect RadiusPlace(152, 169, 121, 22);
-constexpr QRect DirectoryPlace(151, 200, 233, 21);
-constexpr QRect DirLookPlace(391, 199, 23, 23);
-constexpr QRect FileNamePlace(151, 231, 121, 21);
-constexpr QRect AutoLoadPlace(8, 263, 156, 17);
-constexpr QRect ExecutePlace(345, 260, 75, 25);
-constexpr int DesignedFormat = position_format::DegreesMinutes;
+// The captions and places every toolkit shares.
+using namespace forms::main_window_design;
 constexpr int DesignFontPoints = 8;
 
 QString text(std::string_view cp1252)
@@ -88,9 +59,9 @@ Object* named(Object* object, const char* name)
 }
 
 template <typename Control>
-Control* placed(Control* control, const char* name, const QRect& place)
+Control* placed(Control* control, const char* name, const forms::Place& place)
 {
-    named(control, name)->setGeometry(place);
+    named(control, name)->setGeometry(ui::toQRect(place));
     return control;
 }
 
@@ -112,8 +83,8 @@ TfrmMainMenu::TfrmMainMenu(OziApi& ozi, ui::MessageBoxes& messageBoxes, std::str
     createMenu();
     createControls();
     connectHandlers();
-    move(WindowPlace.topLeft());
-    resize(WindowPlace.size());
+    move(ui::toQRect(WindowPlace).topLeft());
+    resize(ui::toQRect(WindowPlace).size());
     // A failure while the window is being created is reported as any
     // handler's would be; the window is still created and shown.
     ui::runReportingNow([this] { logic_.FormCreate(); });
@@ -140,11 +111,11 @@ void TfrmMainMenu::createControls()
     auto* client = named(new QWidget(this), "client");
     setCentralWidget(client);
 
-    const auto label = [client](std::string_view caption, const char* name, const QRect& place) {
+    const auto label = [client](std::string_view caption, const char* name, const forms::Place& place) {
         // The labels size themselves to their captions, from their designed
         // top left corner.
         auto* created = named(new QLabel(text(caption), client), name);
-        created->move(place.topLeft());
+        created->move(place.left, place.top);
         created->adjustSize();
         return created;
     };
@@ -160,7 +131,7 @@ void TfrmMainMenu::createControls()
     RadioGroup1 = placed(new ui::RadioGroup(text(FormatCaption), items, client), "RadioGroup1", RadioGroup1Place);
     RadioGroup1->setItemIndex(DesignedFormat);
 
-    const auto maskEdit = [client](const geodesy::InitialField& initial, const char* name, const QRect& place) {
+    const auto maskEdit = [client](const geodesy::InitialField& initial, const char* name, const forms::Place& place) {
         auto* created = placed(new ui::MaskEdit(client), name, place);
         created->setEditMask(initial.mask);
         created->setMaxLength(initial.maxLength);

@@ -23,7 +23,6 @@ constexpr DWORD WindowStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD WindowExStyle = WS_EX_CONTROLPARENT;
 // The group's items in a column inside its frame, below its caption.
 constexpr int ItemsLeft = 8, ItemsTop = 18, ItemHeight = 24, ItemInset = 16;
-constexpr int DesignedFormat = position_format::DegreesMinutes;
 
 // Command ids; none is IDOK or IDCANCEL, which Enter and Escape send.
 enum ControlId {
