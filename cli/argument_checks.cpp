@@ -28,9 +28,9 @@ std::string quoted(std::string_view text)
 // shows the longitude's three degree digits.
 std::string exampleFor(const geodesy::PositionFormat& format, std::int32_t kind)
 {
-    if (kind == coordinate_kind::Latitude)
+    if (kind == geodesy::coordinate_kind::Latitude)
         return rtl::cp1252ToUtf8(format.example);
-    const double degrees = format.parse(coordinate_kind::Latitude, format.example);
+    const double degrees = format.parse(geodesy::coordinate_kind::Latitude, format.example);
     return rtl::cp1252ToUtf8(format.format(kind, degrees));
 }
 
@@ -138,7 +138,7 @@ std::string_view separateValue(std::string_view option, std::optional<std::strin
 void checkCoordinateLayout(const geodesy::PositionFormat& format, std::int32_t kind, std::string_view option,
                            std::string_view cp1252Text, std::string_view utf8Text)
 {
-    if (format.index == position_format::DecimalDegrees || geodesy::fitsLayout(format, kind, cp1252Text))
+    if (format.index == geodesy::position_format::DecimalDegrees || geodesy::fitsLayout(format, kind, cp1252Text))
         return;
     throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " does not fit the layout of --format " +
                       std::string(format.name) + ": every digit written, as in " + exampleFor(format, kind));
@@ -146,7 +146,7 @@ void checkCoordinateLayout(const geodesy::PositionFormat& format, std::int32_t k
 
 void checkCoordinateRange(std::int32_t kind, std::string_view option, double degrees, std::string_view utf8Text)
 {
-    const bool latitude = kind == coordinate_kind::Latitude;
+    const bool latitude = kind == geodesy::coordinate_kind::Latitude;
     if (!std::isfinite(degrees))
         throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " is not a finite number of degrees");
     const double limit = latitude ? LatitudeLimit : LongitudeLimit;

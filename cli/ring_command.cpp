@@ -251,8 +251,8 @@ RingCommand readCommand(const OptionValues& values)
         command.centresFile = *file;
     } else {
         formats::Centre centre;
-        centre.position.Latitude = coordinate(*format, coordinate_kind::Latitude, "--lat", *value("--lat"));
-        centre.position.Longitude = coordinate(*format, coordinate_kind::Longitude, "--lon", *value("--lon"));
+        centre.position.Latitude = coordinate(*format, geodesy::coordinate_kind::Latitude, "--lat", *value("--lat"));
+        centre.position.Longitude = coordinate(*format, geodesy::coordinate_kind::Longitude, "--lon", *value("--lon"));
         command.centres.push_back(centre);
     }
     command.radii = readRadii(value);
@@ -352,8 +352,8 @@ std::string closingLine(const RingCommand& command, std::size_t centres, std::si
         return rtl::cp1252ToUtf8(command.format->format(kind, static_cast<double>(value)));
     };
     return "wrote " + points + " to " + command.output + ", centre " +
-           show(coordinate_kind::Latitude, centre.Latitude) + " " +
-           show(coordinate_kind::Longitude, centre.Longitude);
+           show(geodesy::coordinate_kind::Latitude, centre.Latitude) + " " +
+           show(geodesy::coordinate_kind::Longitude, centre.Longitude);
 }
 
 }  // namespace

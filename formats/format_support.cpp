@@ -82,8 +82,8 @@ std::string ringDescriptionText(const Centre& centre, const ring::Radius& radius
         metres.pop_back();
     if (metres.back() == '.')
         metres.pop_back();
-    return "Centre " + show(coordinate_kind::Latitude, centre.position.Latitude) + " " +
-           show(coordinate_kind::Longitude, centre.position.Longitude) + ", radius " + metres + " m, " +
+    return "Centre " + show(geodesy::coordinate_kind::Latitude, centre.position.Latitude) + " " +
+           show(geodesy::coordinate_kind::Longitude, centre.position.Longitude) + ", radius " + metres + " m, " +
            ellipsoidName(ellipsoid);
 }
 

@@ -27,7 +27,7 @@ inline constexpr std::string_view ExitCaption = "E&xit";
 inline constexpr std::string_view HelpCaption = "&Help";
 
 // The format the window opens with, before the settings are read.
-inline constexpr int DesignedFormat = position_format::DegreesMinutes;
+inline constexpr int DesignedFormat = geodesy::position_format::DegreesMinutes;
 
 inline constexpr Place WindowPlace{148, 92, 436, 338};
 inline constexpr Place Label1Place{8, 111, 38, 13};

@@ -49,7 +49,7 @@ std::int32_t selectableFormat(std::int32_t stored)
 
 }  // namespace
 
-MainWindowLogic::MainWindowLogic(MainWindowView& view, OziApi& ozi, std::string settingsDirectory)
+MainWindowLogic::MainWindowLogic(MainWindowView& view, ozi::OziApi& ozi, std::string settingsDirectory)
     : view_(view), ozi_(ozi), settingsDirectory_(std::move(settingsDirectory))
 {
 }
@@ -127,9 +127,9 @@ void MainWindowLogic::ShowPositionInFormat()
         view_.setCoordinateMasks(toView(format->masks.latitude), toView(format->masks.longitude));
         // The formatters take doubles: the 80-bit centre is rounded here.
         view_.setFieldText(MainField::Latitude,
-                           toView(format->format(coordinate_kind::Latitude, static_cast<double>(Centre.Latitude))));
+                           toView(format->format(geodesy::coordinate_kind::Latitude, static_cast<double>(Centre.Latitude))));
         view_.setFieldText(MainField::Longitude,
-                           toView(format->format(coordinate_kind::Longitude, static_cast<double>(Centre.Longitude))));
+                           toView(format->format(geodesy::coordinate_kind::Longitude, static_cast<double>(Centre.Longitude))));
     }
     Config.LatLonFormat = view_.formatIndex();
 }
@@ -138,7 +138,7 @@ void MainWindowLogic::MaskEdit1Enter()
 {
     if (!OziLinked)
         return;
-    const TDblClickPosition captured = LastDblClick();
+    const ozi::DblClickPosition captured = ozi::lastDblClick();
     // A latitude of 0 is nothing captured, the equator included.
     if (captured.DblClickLat == 0)
         return;
@@ -151,14 +151,14 @@ void MainWindowLogic::MaskEdit1Exit()
 {
     if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex()))
         Centre.Latitude =
-            format->parse(coordinate_kind::Latitude, rtl::utf8ToCp1252(view_.fieldText(MainField::Latitude)));
+            format->parse(geodesy::coordinate_kind::Latitude, rtl::utf8ToCp1252(view_.fieldText(MainField::Latitude)));
 }
 
 void MainWindowLogic::MaskEdit2Exit()
 {
     if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex()))
         Centre.Longitude =
-            format->parse(coordinate_kind::Longitude, rtl::utf8ToCp1252(view_.fieldText(MainField::Longitude)));
+            format->parse(geodesy::coordinate_kind::Longitude, rtl::utf8ToCp1252(view_.fieldText(MainField::Longitude)));
 }
 
 // --------------------------------------------------------------- settings

@@ -17,7 +17,9 @@
 #include "ring/DS04RING.h"
 #include "settings/settings_file.h"
 
+namespace ozi {
 class OziApi;
+}  // namespace ozi
 
 namespace forms {
 
@@ -28,7 +30,7 @@ public:
     // The logic of `view`, linked to OziExplorer through `ozi`, with the
     // settings file in `settingsDirectory` (ending in the path separator).
     // Both must outlive the logic. Nothing is read or shown until FormCreate.
-    MainWindowLogic(MainWindowView& view, OziApi& ozi, std::string settingsDirectory);
+    MainWindowLogic(MainWindowView& view, ozi::OziApi& ozi, std::string settingsDirectory);
 
     // -------------------------------------------------------- working state
     TConfigRecord Config{};  // the settings record; all zeros at start
@@ -84,7 +86,7 @@ public:
 
 private:
     MainWindowView& view_;
-    OziApi& ozi_;
+    ozi::OziApi& ozi_;
     std::string settingsDirectory_;
 };
 

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Parser = double (*)(std::int32_t, std::string_view);
     constexpr Parser Parsers[] = {DDToLatLon, DMToLatLon, DMSToLatLon};
     const Parser parse = Parsers[data[0] % 3];
-    const std::int32_t kind = (data[0] / 3) % 2 == 0 ? coordinate_kind::Latitude
-                                                      : coordinate_kind::Longitude;
+    const std::int32_t kind = (data[0] / 3) % 2 == 0 ? geodesy::coordinate_kind::Latitude
+                                                      : geodesy::coordinate_kind::Longitude;
     // An exact-size heap copy, so that a read one past the end is caught.
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {

@@ -19,9 +19,9 @@ struct Format {
 };
 
 const Format Formats[] = {
-    {position_format::DecimalDegrees, LatLonToDD, DDToLatLon, 0.5e-5},
-    {position_format::DegreesMinutes, LatLonToDM, DMToLatLon, 0.5e-5 / 60},
-    {position_format::DegreesMinutesSeconds, LatLonToDMS, DMSToLatLon, 0.5e-3 / 3600},
+    {geodesy::position_format::DecimalDegrees, LatLonToDD, DDToLatLon, 0.5e-5},
+    {geodesy::position_format::DegreesMinutes, LatLonToDM, DMToLatLon, 0.5e-5 / 60},
+    {geodesy::position_format::DegreesMinutesSeconds, LatLonToDMS, DMSToLatLon, 0.5e-3 / 3600},
 };
 
 }  // namespace
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return -1;
     const Format& format = Formats[data[0] % 3];
     const bool latitude = (data[0] / 3) % 2 == 0;
-    const std::int32_t kind = latitude ? coordinate_kind::Latitude : coordinate_kind::Longitude;
+    const std::int32_t kind = latitude ? geodesy::coordinate_kind::Latitude : geodesy::coordinate_kind::Longitude;
     double raw;
     std::memcpy(&raw, data + 1, sizeof raw);
     if (!std::isfinite(raw))

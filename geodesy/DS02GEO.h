@@ -60,17 +60,17 @@ void GeodeticDirect(TDirectProblem& problem);
 
 // --------------------------------------------------------- coordinate texts
 
-namespace coordinate_kind {
+namespace geodesy::coordinate_kind {
 inline constexpr std::int32_t Latitude = 1;
 inline constexpr std::int32_t Longitude = 2;
-}  // namespace coordinate_kind
+}  // namespace geodesy::coordinate_kind
 
 // Position format index, the selected item of the main window's format group.
-namespace position_format {
+namespace geodesy::position_format {
 inline constexpr std::int32_t DecimalDegrees = 0;         // "33.92480° S"
 inline constexpr std::int32_t DegreesMinutes = 1;         // "33° 55.48800' S"
 inline constexpr std::int32_t DegreesMinutesSeconds = 2;  // "33° 55' 29.280\" S"
-}  // namespace position_format
+}  // namespace geodesy::position_format
 
 // Formatters: decimal degrees (double) to text, for kind 1 or 2. Never fail.
 std::string LatLonToDD(std::int32_t kind, double value);

@@ -83,9 +83,9 @@ std::optional<CoordinateMasks> masksForFormat(std::int32_t formatIndex)
 
 bool fitsLayout(const PositionFormat& format, std::int32_t kind, std::string_view text)
 {
-    if (kind == coordinate_kind::Latitude)
+    if (kind == geodesy::coordinate_kind::Latitude)
         return FieldMask(format.masks.latitude).fits(text);
-    if (kind == coordinate_kind::Longitude)
+    if (kind == geodesy::coordinate_kind::Longitude)
         return FieldMask(format.masks.longitude).fits(text);
     return false;
 }

@@ -49,7 +49,7 @@ Hemisphere splitHemisphere(std::int32_t kind, double value)
 {
     const bool southOrWest = value < 0;
     std::string_view suffix;
-    if (kind == coordinate_kind::Latitude)
+    if (kind == geodesy::coordinate_kind::Latitude)
         suffix = southOrWest ? SouthSuffix : NorthSuffix;
     else
         suffix = southOrWest ? WestSuffix : EastSuffix;
@@ -132,7 +132,7 @@ DegreesSplit splitAtDegreeSign(std::string_view text)
 std::string LatLonToDD(std::int32_t kind, double value)
 {
     const auto [suffix, x] = splitHemisphere(kind, value);
-    const int width = kind == coordinate_kind::Latitude ? 8 : 9;
+    const int width = kind == geodesy::coordinate_kind::Latitude ? 8 : 9;
     std::string text = rtl::formatFixed(x, width, 5);
     text += DegreeSign;
     text += suffix;
@@ -157,7 +157,7 @@ std::string LatLonToDM(std::int32_t kind, double value)
     // Two degree digits for a latitude, three for a longitude.
     if (text.size() > 1 && text[1] == DegreeSign)
         text.insert(0, 1, '0');
-    if (text.size() > 2 && text[2] == DegreeSign && kind == coordinate_kind::Longitude)
+    if (text.size() > 2 && text[2] == DegreeSign && kind == geodesy::coordinate_kind::Longitude)
         text.insert(0, 1, '0');
     return text;
 }
@@ -173,7 +173,7 @@ std::string LatLonToDMS(std::int32_t kind, double value)
     // Every step rounded to the 64-bit significand, the result once to double.
     const double S = static_cast<double>((x - (D + M / 60.0L)) * 3600.0L);
 
-    std::string ds = rtl::formatFixed(D, kind == coordinate_kind::Latitude ? 2 : 3, 0);
+    std::string ds = rtl::formatFixed(D, kind == geodesy::coordinate_kind::Latitude ? 2 : 3, 0);
     std::string ms = rtl::formatFixed(M, 2, 0);
     std::string ss = rtl::formatFixed(S, 6, 3);
     ss += SecondsMark;

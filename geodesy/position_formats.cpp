@@ -13,11 +13,11 @@ namespace geodesy {
 namespace {
 
 constexpr std::array<PositionFormat, 3> Formats = {{
-    {position_format::DecimalDegrees, "dd", "decimal degrees", "DD.ddddd\xB0", "33.92480\xB0 S", LatLonToDD, DDToLatLon,
+    {geodesy::position_format::DecimalDegrees, "dd", "decimal degrees", "DD.ddddd\xB0", "33.92480\xB0 S", LatLonToDD, DDToLatLon,
      {"00.00000\xB0 >L", "000.00000\xB0 >L"}},
-    {position_format::DegreesMinutes, "dm", "degrees, decimal minutes", "DD\xB0 MM.mmm'", "33\xB0 55.48800' S", LatLonToDM, DMToLatLon,
+    {geodesy::position_format::DegreesMinutes, "dm", "degrees, decimal minutes", "DD\xB0 MM.mmm'", "33\xB0 55.48800' S", LatLonToDM, DMToLatLon,
      {"00\xB0 00.00000' >L", "000\xB0 00.00000' >L"}},
-    {position_format::DegreesMinutesSeconds, "dms", "degrees, minutes, seconds", "DD\xB0 MM' SS.ss'", "33\xB0 55' 29.280\" S", LatLonToDMS, DMSToLatLon,
+    {geodesy::position_format::DegreesMinutesSeconds, "dms", "degrees, minutes, seconds", "DD\xB0 MM' SS.ss'", "33\xB0 55' 29.280\" S", LatLonToDMS, DMSToLatLon,
      {"00\xB0 00' 00.000\" >L", "000\xB0 00' 00.000\" >L"}},
 }};
 

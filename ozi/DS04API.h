@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+namespace ozi {
+
 // What the library delivers for one map event, decoded from its twelve
 // 32-bit argument words.
-struct TMapDblClickArgs {
+struct MapDblClickArgs {
     std::string EventName;             // compared with "map_dblclick"
     std::int32_t Value1 = 0;           // nothing reads it
     std::int32_t Value2 = 0;           // nothing reads it
@@ -23,27 +25,32 @@ struct TMapDblClickArgs {
 
 inline constexpr std::string_view MapDblClickEventName = "map_dblclick";
 
+}  // namespace ozi
+
 // The callback the library calls; stores the position of a "map_dblclick"
 // event (exact, case-sensitive) and ignores every other event. May be called
 // from any thread, and never waits for a reader. The values other than the
 // position are not kept: nothing reads them.
-void MapDblClick(const TMapDblClickArgs& args);
-using TMapDblClickProc = void (*)(const TMapDblClickArgs&);
+void MapDblClick(const ozi::MapDblClickArgs& args);
+
+namespace ozi {
+
+using MapDblClickProc = void (*)(const MapDblClickArgs&);
 
 // The last captured double-click, both values from the same event; 0 and 0
 // until the first one. Safe to call while MapDblClick runs on another thread.
-struct TDblClickPosition {
+struct DblClickPosition {
     double DblClickLat = 0;
     double DblClickLon = 0;
 };
-TDblClickPosition LastDblClick();
+DblClickPosition lastDblClick();
 
 // The four operations of the API library.
 class OziApi {
 public:
     virtual ~OziApi() = default;
     virtual std::int32_t oziFindOzi() = 0;  // 0: a running OziExplorer was found
-    virtual void oziMapDblClickON(TMapDblClickProc callback) = 0;
+    virtual void oziMapDblClickON(MapDblClickProc callback) = 0;
     // 0: loaded. `path` is the track file's full path; its bytes are handed
     // over unchanged (on Windows they are read in the ANSI code page).
     virtual std::int32_t oziLoadTRKfile(std::int32_t trackNumber, const std::string& path) = 0;
@@ -54,6 +61,8 @@ public:
 // or function that cannot be bound reads as "no OziExplorer found"; elsewhere
 // a link that never finds OziExplorer and never loads.
 std::unique_ptr<OziApi> makePlatformOziApi();
+
+}  // namespace ozi
 
 // Test seam: forgets the captured double-click, as at program start.
 namespace ozi::test_seam {

@@ -38,18 +38,18 @@ void storePosition(double latitude, double longitude)
 
 }  // namespace
 
-void MapDblClick(const TMapDblClickArgs& args)
+void MapDblClick(const ozi::MapDblClickArgs& args)
 {
-    if (args.EventName != MapDblClickEventName)
+    if (args.EventName != ozi::MapDblClickEventName)
         return;
     storePosition(args.Latitude, args.Longitude);
 }
 
-TDblClickPosition LastDblClick()
+ozi::DblClickPosition ozi::lastDblClick()
 {
     for (;;) {
         const unsigned before = captured.sequence.load(std::memory_order_acquire);
-        TDblClickPosition position;
+        ozi::DblClickPosition position;
         position.DblClickLat = captured.latitude.load(std::memory_order_relaxed);
         position.DblClickLon = captured.longitude.load(std::memory_order_relaxed);
         // Keeps the value loads ahead of the second look at the sequence.

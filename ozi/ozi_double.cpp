@@ -7,7 +7,7 @@ constexpr std::int32_t Found = 0;
 constexpr std::int32_t NotFound = 1;
 }  // namespace
 
-bool OziApiDouble::deliver(const TMapDblClickArgs& args) const
+bool OziApiDouble::deliver(const ozi::MapDblClickArgs& args) const
 {
     if (callback_ == nullptr)
         return false;
@@ -17,8 +17,8 @@ bool OziApiDouble::deliver(const TMapDblClickArgs& args) const
 
 bool OziApiDouble::doubleClick(double latitude, double longitude) const
 {
-    TMapDblClickArgs args;
-    args.EventName = MapDblClickEventName;
+    ozi::MapDblClickArgs args;
+    args.EventName = ozi::MapDblClickEventName;
     args.Latitude = latitude;
     args.Longitude = longitude;
     return deliver(args);
@@ -30,7 +30,7 @@ std::int32_t OziApiDouble::oziFindOzi()
     return found_ ? Found : NotFound;
 }
 
-void OziApiDouble::oziMapDblClickON(TMapDblClickProc callback)
+void OziApiDouble::oziMapDblClickON(ozi::MapDblClickProc callback)
 {
     calls_.emplace_back("oziMapDblClickON");
     callback_ = callback;

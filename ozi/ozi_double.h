@@ -11,7 +11,7 @@
 
 namespace ozi {
 
-class OziApiDouble final : public OziApi {
+class OziApiDouble final : public ozi::OziApi {
 public:
     struct LoadCall {
         std::int32_t trackNumber = 0;
@@ -27,23 +27,23 @@ public:
     // Delivers one map event the way the library does: to the callback
     // registered with oziMapDblClickON, if any. Returns whether it was
     // delivered.
-    bool deliver(const TMapDblClickArgs& args) const;
+    bool deliver(const ozi::MapDblClickArgs& args) const;
     bool doubleClick(double latitude, double longitude) const;
 
     std::int32_t oziFindOzi() override;
-    void oziMapDblClickON(TMapDblClickProc callback) override;
+    void oziMapDblClickON(ozi::MapDblClickProc callback) override;
     std::int32_t oziLoadTRKfile(std::int32_t trackNumber, const std::string& path) override;
     void oziCloseApi() override;
 
     // The operations called, by name, in order ("oziFindOzi", ...).
     const std::vector<std::string>& calls() const { return calls_; }
     const std::vector<LoadCall>& loadCalls() const { return loadCalls_; }
-    TMapDblClickProc registeredCallback() const { return callback_; }
+    ozi::MapDblClickProc registeredCallback() const { return callback_; }
 
 private:
     bool found_;
     std::int32_t loadResult_ = 0;
-    TMapDblClickProc callback_ = nullptr;
+    ozi::MapDblClickProc callback_ = nullptr;
     std::vector<std::string> calls_;
     std::vector<LoadCall> loadCalls_;
 };

@@ -7,14 +7,14 @@ namespace {
 constexpr std::int32_t NotFound = 1;
 constexpr std::int32_t NotLoaded = 1;
 
-class NoOziApi final : public OziApi {
+class NoOziApi final : public ozi::OziApi {
 public:
     std::int32_t oziFindOzi() override { return NotFound; }
-    void oziMapDblClickON(TMapDblClickProc) override {}
+    void oziMapDblClickON(ozi::MapDblClickProc) override {}
     std::int32_t oziLoadTRKfile(std::int32_t, const std::string&) override { return NotLoaded; }
     void oziCloseApi() override {}
 };
 
 }  // namespace
 
-std::unique_ptr<OziApi> makePlatformOziApi() { return std::make_unique<NoOziApi>(); }
+std::unique_ptr<ozi::OziApi> ozi::makePlatformOziApi() { return std::make_unique<NoOziApi>(); }

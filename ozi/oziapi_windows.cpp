@@ -14,7 +14,7 @@ constexpr std::int32_t NotLoaded = 1;
 
 // Whom the library's callback hands the decoded event to; set before the
 // library is told to call back, read on the library's thread.
-std::atomic<TMapDblClickProc> registeredProc{nullptr};
+std::atomic<ozi::MapDblClickProc> registeredProc{nullptr};
 
 }  // namespace
 
@@ -34,10 +34,10 @@ extern "C" void __stdcall OziMapDblClickEntry(const char* const* eventName, std:
                                               std::uint32_t word9, std::uint32_t word10,
                                               std::uint32_t word11, std::uint32_t word12)
 {
-    const TMapDblClickProc proc = registeredProc.load();
+    const ozi::MapDblClickProc proc = registeredProc.load();
     if (proc == nullptr)
         return;
-    TMapDblClickArgs args;
+    ozi::MapDblClickArgs args;
     // The library is not ours: a missing name is an event of no name.
     if (eventName != nullptr && *eventName != nullptr)
         args.EventName = *eventName;
@@ -66,7 +66,7 @@ Function bindFunction(HMODULE library, const char* name)
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(library, name)));
 }
 
-class WindowsOziApi final : public OziApi {
+class WindowsOziApi final : public ozi::OziApi {
 public:
     WindowsOziApi()
     {
@@ -90,7 +90,7 @@ public:
 
     std::int32_t oziFindOzi() override { return bound_ ? findOzi_() : NotFound; }
 
-    void oziMapDblClickON(TMapDblClickProc callback) override
+    void oziMapDblClickON(ozi::MapDblClickProc callback) override
     {
         if (!bound_)
             return;
@@ -122,4 +122,4 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OziApi> makePlatformOziApi() { return std::make_unique<WindowsOziApi>(); }
+std::unique_ptr<ozi::OziApi> ozi::makePlatformOziApi() { return std::make_unique<WindowsOziApi>(); }

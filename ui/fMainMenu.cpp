@@ -67,7 +67,7 @@ Control* placed(Control* control, const char* name, const forms::Place& place)
 
 }  // namespace
 
-TfrmMainMenu::TfrmMainMenu(OziApi& ozi, ui::MessageBoxes& messageBoxes, std::string settingsDirectory,
+TfrmMainMenu::TfrmMainMenu(ozi::OziApi& ozi, ui::MessageBoxes& messageBoxes, std::string settingsDirectory,
                            QWidget* parent)
     : QMainWindow(parent), logic_(*this, ozi, std::move(settingsDirectory)), messageBoxes_(messageBoxes)
 {

@@ -17,7 +17,9 @@
 #include "ring/DS04RING.h"
 #include "settings/settings_file.h"
 
+namespace ozi {
 class OziApi;
+}  // namespace ozi
 class QAction;
 class QCheckBox;
 class QCloseEvent;
@@ -45,7 +47,7 @@ public:
     // file lies in `settingsDirectory` (ending in "/"); `ozi` is the link to
     // OziExplorer, `messageBoxes` shows the window's boxes. Both must outlive
     // the window.
-    TfrmMainMenu(OziApi& ozi, ui::MessageBoxes& messageBoxes, std::string settingsDirectory,
+    TfrmMainMenu(ozi::OziApi& ozi, ui::MessageBoxes& messageBoxes, std::string settingsDirectory,
                  QWidget* parent = nullptr);
     ~TfrmMainMenu() override;
 

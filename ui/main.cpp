@@ -16,7 +16,7 @@
 int main(int argc, char* argv[])
 {
     ui::HalomarkApplication application(argc, argv);
-    const std::unique_ptr<OziApi> ozi = makePlatformOziApi();
+    const std::unique_ptr<ozi::OziApi> ozi = ozi::makePlatformOziApi();
 
     std::unique_ptr<TfrmMainMenu> mainWindow;
     try {

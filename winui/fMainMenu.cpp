@@ -52,7 +52,7 @@ std::wstring text(std::string_view cp1252)
 
 }  // namespace
 
-TfrmMainMenu::TfrmMainMenu(OziApi& ozi, std::string settingsDirectory)
+TfrmMainMenu::TfrmMainMenu(ozi::OziApi& ozi, std::string settingsDirectory)
     : logic_(*this, ozi, std::move(settingsDirectory))
 {
     frmMainMenu = this;

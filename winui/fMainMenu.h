@@ -17,7 +17,9 @@
 #include "winui/mask_edit.h"
 #include "winui/spin_edit.h"
 
+namespace ozi {
 class OziApi;
+}  // namespace ozi
 
 class TfrmMainMenu final : public forms::MainWindowView {
 public:
@@ -25,7 +27,7 @@ public:
     // FormCreate, so that its message boxes come before the window is
     // shown. The settings file lies in `settingsDirectory` (ending in a path
     // separator); `ozi` is the link to OziExplorer and must outlive the window.
-    TfrmMainMenu(OziApi& ozi, std::string settingsDirectory);
+    TfrmMainMenu(ozi::OziApi& ozi, std::string settingsDirectory);
     ~TfrmMainMenu() override;
 
     HWND handle() const { return window_; }

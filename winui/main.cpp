@@ -24,7 +24,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
 
     // The last net: an exception that no handler's boundary caught.
     try {
-        const std::unique_ptr<OziApi> ozi = makePlatformOziApi();
+        const std::unique_ptr<ozi::OziApi> ozi = ozi::makePlatformOziApi();
         auto mainWindow = std::make_unique<TfrmMainMenu>(*ozi, settings::settingsFolder());
         winui::runReporting([&] { CreateDirectoryDialog(mainWindow->handle()); });
         winui::runReporting([&] { CreateHelpWindow(mainWindow->handle()); });

@@ -23,9 +23,9 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
 
 TEST(MaskTableTest, GivesBothMasksOfEachFormat)
 {
-    const auto dd = geodesy::masksForFormat(position_format::DecimalDegrees);
-    const auto dm = geodesy::masksForFormat(position_format::DegreesMinutes);
-    const auto dms = geodesy::masksForFormat(position_format::DegreesMinutesSeconds);
+    const auto dd = geodesy::masksForFormat(geodesy::position_format::DecimalDegrees);
+    const auto dm = geodesy::masksForFormat(geodesy::position_format::DegreesMinutes);
+    const auto dms = geodesy::masksForFormat(geodesy::position_format::DegreesMinutesSeconds);
     ASSERT_TRUE(dd && dm && dms);
     EXPECT_EQ(dd->latitude, "00.00000\xB0 >L");
     EXPECT_EQ(dd->longitude, "000.00000\xB0 >L");
@@ -56,13 +56,13 @@ TEST(PositionFormatTableTest, RowsStandAtTheirIndexAndName)
         EXPECT_EQ(geodesy::masksForFormat(format.index)->latitude, format.masks.latitude);
         const FieldMask latitude(format.masks.latitude);
         const FieldMask longitude(format.masks.longitude);
-        EXPECT_EQ(format.format(coordinate_kind::Latitude, -33.9248).size(), latitude.positions());
-        EXPECT_EQ(format.format(coordinate_kind::Longitude, 18.4241).size(), longitude.positions());
+        EXPECT_EQ(format.format(geodesy::coordinate_kind::Latitude, -33.9248).size(), latitude.positions());
+        EXPECT_EQ(format.format(geodesy::coordinate_kind::Longitude, 18.4241).size(), longitude.positions());
         // The example is a latitude in the format: it reads back as 33.9248 S.
-        EXPECT_NEAR(format.parse(coordinate_kind::Latitude, format.example), -33.9248, 1e-5);
+        EXPECT_NEAR(format.parse(geodesy::coordinate_kind::Latitude, format.example), -33.9248, 1e-5);
     }
-    EXPECT_EQ(geodesy::positionFormatNamed("dd")->index, position_format::DecimalDegrees);
-    EXPECT_EQ(geodesy::positionFormatNamed("dms")->index, position_format::DegreesMinutesSeconds);
+    EXPECT_EQ(geodesy::positionFormatNamed("dd")->index, geodesy::position_format::DecimalDegrees);
+    EXPECT_EQ(geodesy::positionFormatNamed("dms")->index, geodesy::position_format::DegreesMinutesSeconds);
     EXPECT_EQ(geodesy::positionFormatNamed("DM"), nullptr);
     EXPECT_EQ(geodesy::positionFormatNamed(""), nullptr);
     EXPECT_EQ(geodesy::positionFormatAt(-1), nullptr);
@@ -404,8 +404,8 @@ TEST_P(LayoutTest, TellsWhetherTheTextIsInTheFormatsLayout)
     EXPECT_EQ(geodesy::fitsLayout(*format, c.kind, c.text), c.fits);
 }
 
-constexpr std::int32_t Lat = coordinate_kind::Latitude;
-constexpr std::int32_t Lon = coordinate_kind::Longitude;
+constexpr std::int32_t Lat = geodesy::coordinate_kind::Latitude;
+constexpr std::int32_t Lon = geodesy::coordinate_kind::Longitude;
 
 const LayoutCase LayoutCases[] = {
     {"DdLatitude", 0, Lat, "33.92480\xB0 S", true},

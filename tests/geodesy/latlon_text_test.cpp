@@ -12,8 +12,8 @@
 
 namespace {
 
-using coordinate_kind::Latitude;
-using coordinate_kind::Longitude;
+using geodesy::coordinate_kind::Latitude;
+using geodesy::coordinate_kind::Longitude;
 
 enum class Format { DD, DM, DMS };
 

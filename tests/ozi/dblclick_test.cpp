@@ -9,9 +9,9 @@
 
 namespace {
 
-TMapDblClickArgs event(std::string name, double latitude, double longitude)
+ozi::MapDblClickArgs event(std::string name, double latitude, double longitude)
 {
-    TMapDblClickArgs args;
+    ozi::MapDblClickArgs args;
     args.EventName = std::move(name);
     args.Latitude = latitude;
     args.Longitude = longitude;
@@ -25,7 +25,7 @@ protected:
 
     static void expectPosition(double latitude, double longitude)
     {
-        const TDblClickPosition position = LastDblClick();
+        const ozi::DblClickPosition position = ozi::lastDblClick();
         EXPECT_EQ(position.DblClickLat, latitude);
         EXPECT_EQ(position.DblClickLon, longitude);
     }
@@ -102,7 +102,7 @@ TEST_F(MapDblClickTest, AReaderNeverSeesHalfOfTwoDoubleClicks)
     bool backwards = false;
     double previous = 0;
     while (reads < minimumReads || clicks < minimumClicks) {
-        const TDblClickPosition position = LastDblClick();
+        const ozi::DblClickPosition position = ozi::lastDblClick();
         if (position.DblClickLon != -position.DblClickLat)
             ++torn;
         if (position.DblClickLat < previous)
@@ -139,7 +139,7 @@ TEST_F(MapDblClickTest, TwoCallingThreadsLeaveOneWholeDoubleClick)
     long reads = 0;
     long torn = 0;
     while (reads < minimumReads || clicks[0] < minimumClicks || clicks[1] < minimumClicks) {
-        const TDblClickPosition position = LastDblClick();
+        const ozi::DblClickPosition position = ozi::lastDblClick();
         if (position.DblClickLon != 2 * position.DblClickLat)
             ++torn;
         ++reads;
@@ -148,7 +148,7 @@ TEST_F(MapDblClickTest, TwoCallingThreadsLeaveOneWholeDoubleClick)
     first.join();
     second.join();
     EXPECT_EQ(torn, 0) << "of " << reads << " reads";
-    const TDblClickPosition position = LastDblClick();
+    const ozi::DblClickPosition position = ozi::lastDblClick();
     EXPECT_EQ(position.DblClickLon, 2 * position.DblClickLat);
 }
 

@@ -23,8 +23,8 @@ TEST_F(OziApiDoubleTest, FoundDeliversDoubleClicksToTheRegisteredCallback)
     EXPECT_EQ(api.registeredCallback(), &MapDblClick);
 
     EXPECT_TRUE(api.doubleClick(-27.5, 153.0625));
-    EXPECT_EQ(LastDblClick().DblClickLat, -27.5);
-    EXPECT_EQ(LastDblClick().DblClickLon, 153.0625);
+    EXPECT_EQ(ozi::lastDblClick().DblClickLat, -27.5);
+    EXPECT_EQ(ozi::lastDblClick().DblClickLon, 153.0625);
 }
 
 TEST_F(OziApiDoubleTest, NotFoundAnswersNonZeroAndNothingReachesTheCallbackUnregistered)
@@ -32,20 +32,20 @@ TEST_F(OziApiDoubleTest, NotFoundAnswersNonZeroAndNothingReachesTheCallbackUnreg
     ozi::OziApiDouble api(false);
     EXPECT_NE(api.oziFindOzi(), 0);
     EXPECT_FALSE(api.doubleClick(45, 90));
-    EXPECT_EQ(LastDblClick().DblClickLat, 0);
-    EXPECT_EQ(LastDblClick().DblClickLon, 0);
+    EXPECT_EQ(ozi::lastDblClick().DblClickLat, 0);
+    EXPECT_EQ(ozi::lastDblClick().DblClickLon, 0);
 }
 
 TEST_F(OziApiDoubleTest, DeliveredEventsGoThroughTheNameCheck)
 {
     ozi::OziApiDouble api;
     api.oziMapDblClickON(&MapDblClick);
-    TMapDblClickArgs args;
+    ozi::MapDblClickArgs args;
     args.EventName = "map_click";
     args.Latitude = 5;
     args.Longitude = 6;
     EXPECT_TRUE(api.deliver(args));
-    EXPECT_EQ(LastDblClick().DblClickLat, 0);
+    EXPECT_EQ(ozi::lastDblClick().DblClickLat, 0);
 }
 
 struct LoadCase {

@@ -9,14 +9,14 @@ namespace {
 TEST(PlatformOziApi, NeverFindsOziExplorerAndNeverLoads)
 {
     ozi::test_seam::resetLastDblClick();
-    const auto api = makePlatformOziApi();
+    const auto api = ozi::makePlatformOziApi();
     ASSERT_NE(api, nullptr);
     EXPECT_NE(api->oziFindOzi(), 0);
     api->oziMapDblClickON(&MapDblClick);
     EXPECT_NE(api->oziLoadTRKfile(50, "ring.plt"), 0);
     api->oziCloseApi();
-    EXPECT_EQ(LastDblClick().DblClickLat, 0);
-    EXPECT_EQ(LastDblClick().DblClickLon, 0);
+    EXPECT_EQ(ozi::lastDblClick().DblClickLat, 0);
+    EXPECT_EQ(ozi::lastDblClick().DblClickLon, 0);
 }
 
 }  // namespace

@@ -720,7 +720,7 @@ TEST_F(TakeOverTest, NothingWithoutTheLink)
     open({}, false);
     EXPECT_FALSE(ozi->doubleClick(-33.9248, 18.4241)) << "no callback registered";
     // Even a position captured some other way is not taken over.
-    TMapDblClickArgs click;
+    ozi::MapDblClickArgs click;
     click.EventName = "map_dblclick";
     click.Latitude = -33.9248;
     click.Longitude = 18.4241;

@@ -29,14 +29,14 @@ protected:
     void SetUp() override
     {
         ozi::test_seam::resetLastDblClick();
-        api = makePlatformOziApi();
+        api = ozi::makePlatformOziApi();
         setResults = standIn<SetResults>("standInSetResults");
         sendEvent = standIn<SendEvent>("standInSendEvent");
         log = standIn<Log>("standInLog");
         ASSERT_TRUE(setResults && sendEvent && log) << "the stand-in library was not loaded";
     }
 
-    std::unique_ptr<OziApi> api;
+    std::unique_ptr<ozi::OziApi> api;
     SetResults setResults = nullptr;
     SendEvent sendEvent = nullptr;
     Log log = nullptr;
@@ -101,7 +101,7 @@ TEST_P(BindingEventTest, OnlyTheExactEventNameIsCaptured)
     api->oziMapDblClickON(&MapDblClick);
     sendEvent("map_dblclick", 1.5, 2.25);
     sendEvent(GetParam().eventName, -33.875, 151.2109375);
-    const TDblClickPosition position = LastDblClick();
+    const ozi::DblClickPosition position = ozi::lastDblClick();
     EXPECT_EQ(position.DblClickLat, GetParam().captured ? -33.875 : 1.5);
     EXPECT_EQ(position.DblClickLon, GetParam().captured ? 151.2109375 : 2.25);
 }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, BindingEventTest, testing::ValuesIn(EventCases
 // nothing loads, and it is unloaded again.
 TEST(IncompleteLibraryTest, ReadsAsNoOziExplorer)
 {
-    const auto api = makePlatformOziApi();
+    const auto api = ozi::makePlatformOziApi();
     EXPECT_NE(api->oziFindOzi(), 0);
     api->oziMapDblClickON(&MapDblClick);
     EXPECT_NE(api->oziLoadTRKfile(50, "ring.plt"), 0);
