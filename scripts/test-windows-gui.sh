@@ -30,7 +30,16 @@ for needed in "$program" "$stand_in" "$ring"; do
 done
 wine=/usr/lib/wine/wine64
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/halomark/wine-x86_64}"
-[[ -d "$WINEPREFIX" ]] || WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "$wine" wineboot --init
+if [[ ! -d "$WINEPREFIX" ]]; then
+    # Wine makes the prefix's own folder only, not the folders above it.
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "$wine" wineboot --init
+fi
+# A Wine server still running for this prefix (after console programs, or
+# after making the prefix) keeps the desktop it made without a display: the
+# windows started here would join it and never reach the X server below.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w
 # Wine's own fonts ("MS Sans Serif", Tahoma; package fonts-wine) go into a
 # prefix when it is made: a prefix made before they were installed gets them
 # now, so that the windows show their designed font.
