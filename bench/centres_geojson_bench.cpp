@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "bench/scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr int Centres = 1000;
 constexpr double Radii[] = {1000, 5000, 10000};  // metres
 constexpr int PointsARing = 361;                 // azimuth 0..360, 1 degree apart
 
-using bench::ScratchDirectory;
+using test_support::ScratchDirectory;
 
 // Centre k of the grid: 40 by 25 centres between 60 S and 60 N, 170 W and 170 E.
 void centre(int k, double& latitude, double& longitude)
@@ -59,7 +59,7 @@ void runOrFail(benchmark::State& state, const std::string& command)
 }
 
 struct Inputs {
-    ScratchDirectory scratch;
+    ScratchDirectory scratch{"halomark-bench"};
     std::string csv = scratch.file("centres.csv");
     std::string problems = scratch.file("problems.txt");
     Inputs() { writeInputs(csv, problems); }

@@ -15,7 +15,7 @@
 
 #include "ring/DS04RING.h"
 
-#include "bench/scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ constexpr double CentreLat = -33.9248;  // degrees
 constexpr double CentreLon = 18.4241;   // degrees
 constexpr int Radius = 1500;            // metres
 
-using bench::ScratchDirectory;
+using test_support::ScratchDirectory;
 
 void BM_WriteRingTrack(benchmark::State& state)
 {
     std::setlocale(LC_ALL, "");
-    const ScratchDirectory scratch;
+    const ScratchDirectory scratch{"halomark-bench"};
     const std::string path = scratch.file("ring.plt");
     for (auto _ : state)
         ring::writeRingFile(ring::createCommandRing({CentreLat, CentreLon}, Radius), path);
@@ -85,7 +85,7 @@ void writePeerFile(const std::string& path)
 void BM_PeerRingFile(benchmark::State& state)
 {
     std::setlocale(LC_ALL, "");
-    const ScratchDirectory scratch;
+    const ScratchDirectory scratch{"halomark-bench"};
     const std::string path = scratch.file("peer.plt");
     for (auto _ : state)
         writePeerFile(path);

@@ -102,14 +102,21 @@ std::int32_t wholeNumber(std::string_view option, std::string_view text)
                          std::numeric_limits<std::int32_t>::max());
 }
 
+// The names of a table's rows for a refusal: "dd, dm, dms".
+template <typename Rows>
+std::string rowNames(const Rows& rows)
+{
+    std::string names;
+    for (const auto& row : rows)
+        names += (names.empty() ? "" : ", ") + std::string(row.name);
+    return names;
+}
+
 const geodesy::PositionFormat& coordinateFormat(std::string_view text)
 {
     if (const geodesy::PositionFormat* format = geodesy::positionFormatNamed(text))
         return *format;
-    std::string names;
-    for (const geodesy::PositionFormat& format : geodesy::positionFormats())
-        names += (names.empty() ? "" : ", ") + std::string(format.name);
-    throw BadArgument("--format: '" + std::string(text) + "' is not one of " + names);
+    throw BadArgument("--format: '" + std::string(text) + "' is not one of " + rowNames(geodesy::positionFormats()));
 }
 
 // A text that does not convert is refused with the parser's message first;
@@ -129,15 +136,11 @@ double coordinate(const geodesy::PositionFormat& format, std::int32_t kind, std:
     return degrees;
 }
 
-
 const formats::FileFormatInfo& fileFormat(std::string_view text)
 {
     if (const formats::FileFormatInfo* format = formats::fileFormatNamed(text))
         return *format;
-    std::string names;
-    for (const formats::FileFormatInfo& format : formats::fileFormats())
-        names += (names.empty() ? "" : ", ") + std::string(format.name);
-    throw BadArgument("--to: '" + std::string(text) + "' is not one of " + names);
+    throw BadArgument("--to: '" + std::string(text) + "' is not one of " + rowNames(formats::fileFormats()));
 }
 
 class OptionReader {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/cli/ring_program.h"
+#include "tests/formats/centre_file_texts.h"
 #include "tests/formats/format_readers.h"
 #include "tests/ring/track_file_reading.h"
 
@@ -203,9 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Cli, RingFormatTest, testing::ValuesIn(Formats),
 
 // ---------------------------------------------------------- centre files
 
-constexpr const char* OziHeader = "OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\ngarmin\r\n";
-constexpr const char* GpxStart =
-    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
+using format_test::GpxStart;
+using format_test::OziHeader;
 
 struct CentresCase {
     const char* name;

@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "formats/formats.h"
+#include "tests/formats/centre_file_texts.h"
 #include "tests/ring/track_file_reading.h"
 
 namespace {
 
-constexpr const char* OziHeader =
-    "OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\ngarmin\r\n";
-constexpr const char* GpxStart =
-    "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
+using format_test::GpxStart;
+using format_test::OziHeader;
 
 struct ReadCase {
     const char* name;

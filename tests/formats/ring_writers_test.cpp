@@ -47,6 +47,21 @@ void expectRingPositions(const formats::RingSet& set, std::size_t ringIndex, con
     }
 }
 
+// GPSBabel reads the file's tracks back as one segment a ring, every point
+// within 1 mm of the exact geodesic.
+void expectGpsBabelReadsEveryRing(const formats::RingSet& set, const std::string& file, const std::string& format)
+{
+    const std::size_t rings = set.centres.size() * set.radii.size();
+    const auto points = static_cast<std::size_t>(set.points);
+    const auto babel = format_test::babelRead(file, format, "-t");
+    ASSERT_EQ(babel.status, 0);
+    EXPECT_EQ(babel.trackSegments, rings);
+    ASSERT_EQ(babel.points.size(), rings * points);
+    for (std::size_t r = 0; r < rings; ++r)
+        expectRingPositions(set, r, {babel.points.begin() + static_cast<long>(r * points),
+                                     babel.points.begin() + static_cast<long>((r + 1) * points)});
+}
+
 class RingWritersTest : public testing::Test {
 protected:
     std::string path(const char* name) const { return scratch_.file(name); }
@@ -70,13 +85,7 @@ TEST_F(RingWritersTest, GpxReadByGdalAndGpsBabel)
     for (std::size_t r = 0; r < tracks.size(); ++r)
         expectRingPositions(set, r, tracks[r]);
 
-    const auto babel = format_test::babelRead(file, "gpx", "-t");
-    ASSERT_EQ(babel.status, 0);
-    EXPECT_EQ(babel.trackSegments, 4u);
-    ASSERT_EQ(babel.points.size(), 4u * 73u);
-    for (std::size_t r = 0; r < 4; ++r)
-        expectRingPositions(set, r, {babel.points.begin() + static_cast<long>(r * 73),
-                                     babel.points.begin() + static_cast<long>((r + 1) * 73)});
+    expectGpsBabelReadsEveryRing(set, file, "gpx");
     const std::string names =
         format_test::run("gpsbabel -i gpx -f " + format_test::quoted(file) + " -o unicsv -F -").text;
     EXPECT_NE(names.find("Greenwich & <Park>"), std::string::npos) << names;
@@ -147,13 +156,7 @@ TEST_F(RingWritersTest, KmlReadByGdalAndGpsBabel)
     expectRingPositions(set, 0, capeTown[1]);
     expectRingPositions(set, 1, capeTown[2]);
 
-    const auto babel = format_test::babelRead(file, "kml", "-t");
-    ASSERT_EQ(babel.status, 0);
-    EXPECT_EQ(babel.trackSegments, 4u);
-    ASSERT_EQ(babel.points.size(), 4u * 73u);
-    for (std::size_t r = 0; r < 4; ++r)
-        expectRingPositions(set, r, {babel.points.begin() + static_cast<long>(r * 73),
-                                     babel.points.begin() + static_cast<long>((r + 1) * 73)});
+    expectGpsBabelReadsEveryRing(set, file, "kml");
 }
 
 TEST_F(RingWritersTest, GeoJsonReadByGdal)

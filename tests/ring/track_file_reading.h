@@ -5,9 +5,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <stdlib.h>
 #include <string>
 #include <vector>
+
+#include "tests/support/scratch_directory.h"
 
 namespace track_test {
 
@@ -51,40 +52,6 @@ inline std::vector<std::string> splitFields(const std::string& line)
     }
 }
 
-// A fresh directory under the system's temporary directory, removed with
-// everything in it at the end.
-class ScratchDirectory {
-public:
-    explicit ScratchDirectory(const char* prefix)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a scratch directory");
-        path_ = pattern;
-    }
-    ~ScratchDirectory()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::filesystem::path& path() const noexcept { return path_; }
-    std::string file(const char* name) const { return (path_ / name).string(); }
-
-    // The names in the directory other than `except`, to catch leftovers.
-    std::vector<std::string> entriesExcept(const std::string& except) const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
-            if (entry.path().filename() != except)
-                names.push_back(entry.path().filename().string());
-        return names;
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::ScratchDirectory;
 
 }  // namespace track_test
