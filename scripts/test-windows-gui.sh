@@ -29,12 +29,7 @@ for needed in "$program" "$stand_in" "$ring"; do
     [[ -e "$needed" ]] || { echo "missing: $needed" >&2; exit 1; }
 done
 wine=/usr/lib/wine/wine64
-export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/halomark/wine-x86_64}"
-if [[ ! -d "$WINEPREFIX" ]]; then
-    # Wine makes the prefix's own folder only, not the folders above it.
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "$wine" wineboot --init
-fi
+source scripts/wine-prefix.sh
 # A Wine server still running for this prefix (after console programs, or
 # after making the prefix) keeps the desktop it made without a display: the
 # windows started here would join it and never reach the X server below.

@@ -37,12 +37,9 @@ echo "== Windows"
 scripts/build-windows.sh
 ctest --test-dir build-win32 --output-on-failure -R '^i686_'
 export WINEDEBUG=-all
-export WINEPREFIX="${XDG_CACHE_HOME:-$HOME/.cache}/halomark/wine-x86_64"
-if [[ ! -d "$WINEPREFIX" ]]; then
-    # Wine makes the prefix's own folder only, not the folders above it.
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    WINEDLLOVERRIDES=mscoree,mshtml= /usr/lib/wine/wine64 wineboot --init
-fi
+# The prefix the build's tests were configured with, whatever the caller set.
+unset WINEPREFIX
+source scripts/wine-prefix.sh
 ctest --test-dir build-win64 --output-on-failure
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
