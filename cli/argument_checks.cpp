@@ -9,14 +9,13 @@
 
 #include "cli/argument_checks.h"
 
+#include "cli/options.h"
+
 #include "geodesy/DS02GEO.h"
 #include "rtl/text.h"
 
 namespace cli {
 namespace {
-
-constexpr double LatitudeLimit = 90;    // degrees north or south
-constexpr double LongitudeLimit = 180;  // degrees east or west
 
 std::string quoted(std::string_view text)
 {
@@ -75,12 +74,17 @@ bool isZero(std::string_view number)
 
 }  // namespace
 
+std::string tooLongText()
+{
+    return "more than " + std::to_string(static_cast<std::int64_t>(MaxRadiusMetres)) + " m either way";
+}
+
 ring::Radius distance(std::string_view option, std::string_view text)
 {
     const std::string start = std::string(option) + ": ";
     if (const std::optional<ring::Radius> radius = ring::parseRadius(text)) {
         if (std::fabs(static_cast<double>(radius->metres)) > MaxRadiusMetres)
-            throw BadArgument(start + quoted(text) + " is more than 2147483647 m either way");
+            throw BadArgument(start + quoted(text) + " is " + tooLongText());
         return *radius;
     }
     const DistanceParts parts = distanceParts(text);
@@ -122,7 +126,7 @@ std::int32_t wholeNumberIn(std::string_view option, std::string_view text, std::
 
 bool isOptionWord(std::string_view argument) noexcept
 {
-    return argument.starts_with("--") || argument == "-h";
+    return argument.starts_with("--") || optionNamed(argument) != nullptr;
 }
 
 std::string_view separateValue(std::string_view option, std::optional<std::string_view> next)
@@ -149,10 +153,10 @@ void checkCoordinateRange(std::int32_t kind, std::string_view option, double deg
     const bool latitude = kind == geodesy::coordinate_kind::Latitude;
     if (!std::isfinite(degrees))
         throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " is not a finite number of degrees");
-    const double limit = latitude ? LatitudeLimit : LongitudeLimit;
+    const int limit = latitude ? LatitudeLimit : LongitudeLimit;
     if (std::fabs(degrees) > limit)
-        throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " lies beyond " +
-                          (latitude ? "90 degrees north or south" : "180 degrees east or west"));
+        throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " lies beyond " + std::to_string(limit) +
+                          (latitude ? " degrees north or south" : " degrees east or west"));
 }
 
 void checkDescription(std::string_view option, std::string_view utf8Text)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,8 @@
 namespace cli {
 
 // Whether an argument is an option word rather than a value: it begins with
-// "--", or it is "-h". A single "-" followed by digits is a value (-33.9).
+// "--", or it is an option's short name ("-h"). A single "-" followed by
+// digits is a value (-33.9), and so is "-" alone.
 bool isOptionWord(std::string_view argument) noexcept;
 
 // The value of `option` taken from the argument after it, `next` (nothing
@@ -43,6 +45,12 @@ void checkDescription(std::string_view option, std::string_view utf8Text);
 // The largest radius taken, metres either way: the whole 32-bit range that
 // the track file's radius always had.
 inline constexpr double MaxRadiusMetres = 2147483647;
+// "more than 2147483647 m either way", the end of a refusal of a distance.
+std::string tooLongText();
+
+// The limits of a latitude and a longitude, degrees north or south, east or west.
+inline constexpr int LatitudeLimit = 90;
+inline constexpr int LongitudeLimit = 180;
 
 // A distance as ring::parseRadius reads it ("1500", "1.5km", "-2nm"), not 0
 // and at most MaxRadiusMetres either way. The message tells a zero, an

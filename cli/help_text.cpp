@@ -1,13 +1,18 @@
-// halomark-ring's help: fixed paragraphs around the lines made from the
-// position-format, ellipsoid, length-unit and file-format tables. Every rule
-// the argument checks apply has a line here.
+// halomark-ring's help: the usage made from the presence rules, then each
+// option's row of the option table under its group's heading, with the
+// lists made from the position-format, length-unit, ellipsoid and
+// file-format tables, then the rules that hold for every option.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/help_text.h"
 
+#include "cli/options.h"
+#include "cli/program.h"
+#include "cli/ring_output.h"
 #include "formats/formats.h"
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
@@ -16,77 +21,9 @@
 namespace cli {
 namespace {
 
-constexpr std::string_view HelpStart =
-    "Usage: halomark-ring (--lat TEXT --lon TEXT | --centres FILE)\n"
-    "                     (--radius LIST | --rings N --interval DISTANCE)\n"
-    "                     (--output PATH | --output-dir DIR) [options]\n"
-    "\n"
-    "Writes geodesic range rings around a centre, or around every waypoint of a\n"
-    "file, as an OziExplorer track, GPX, KML, GeoJSON or CSV file. Each ring has\n"
-    "361 points unless --points says otherwise: one for every whole degree of\n"
-    "azimuth from 0 to 360, the last on the first.\n"
-    "\n"
-    "Centre:\n"
-    "  --lat TEXT           latitude of the centre, in the format of --format\n"
-    "                       A latitude lies from 90 S to 90 N (-90 to 90).\n"
-    "  --lon TEXT           longitude of the centre, in the format of --format\n"
-    "                       A longitude lies from 180 W to 180 E (-180 to 180).\n"
-    "  --format dd|dm|dms   how --lat and --lon are written (default dd):\n";
-constexpr std::string_view HelpAfterFormats =
-    "                       The hemisphere letter (N, S, E, W) gives the sign; with\n"
-    "                       dd a plain signed number such as -33.9248 works too.\n"
-    "                       With dm and dms the text keeps the layout shown.\n"
-    "  --centres FILE       rings around every waypoint of FILE, instead of --lat\n"
-    "                       and --lon, by its extension: .gpx (GPX wpt elements),\n"
-    "                       .wpt (OziExplorer waypoints on WGS 84) or .csv\n"
-    "                       (latitude,longitude[,name] in decimal degrees, with or\n"
-    "                       without that header line)\n"
-    "                       A centre file with a bad line is refused with its line\n"
-    "                       number, and nothing is written.\n"
-    "\n"
-    "Rings:\n"
-    "  --radius LIST        radii separated by commas (1000,5000,10000); each a\n"
-    "                       number with \".\" and an optional unit:\n";
-constexpr std::string_view HelpAfterUnits =
-    "                       A radius is not 0 and at most 2147483647 m either way;\n"
-    "                       a negative one goes the opposite way round.\n"
-    "  --rings N            N rings (N from 1) at DISTANCE, 2 x DISTANCE ...\n"
-    "  --interval DISTANCE  N x DISTANCE, instead of --radius; DISTANCE as a radius\n"
-    "  --radius2 DISTANCE   a second ring, with a single --radius (in a track file\n"
-    "                       drawn on WGS 84 with azimuth falling; default: one ring)\n"
-    "  --points N           points a ring, 3 to 1000000 (default 361), the last on\n"
-    "                       the first\n"
-    "  --ellipsoid CODE     ellipsoid of the rings (default 0, WGS 84):\n";
-constexpr std::string_view HelpOutput =
-    "\n"
-    "Output:\n"
-    "  --output PATH        the file to write; an existing file is replaced\n"
-    "  --output-dir DIR     with --centres: one file a waypoint in the existing\n"
-    "                       directory DIR, named after the waypoint (made safe on\n"
-    "                       every system, no name twice), instead of --output\n"
-    "  --to FORMAT          the file format (default: by the extension of --output,\n"
-    "                       plt for any other):\n";
-constexpr std::string_view HelpEnd =
-    "  --polygon            with geojson: Polygons instead of LineStrings\n"
-    "\n"
-    "OziExplorer track (plt) only:\n"
-    "  --colour N           track colour as a whole number (default 5)\n"
-    "  --fill N             fill style of a track of two rings or more (default 1;\n"
-    "                       one ring is always written with fill style 1)\n"
-    "  --description TEXT   track description, at most 35 characters are kept\n"
-    "                       (default \"Range ring at RADIUS.\")\n"
-    "                       A description holds no control characters.\n"
-    "\n"
-    "  --help               show this text and exit\n"
-    "\n"
-    "Options take their value as the next argument or after \"=\" (--radius=1500).\n"
-    "A value that begins with \"--\" is given after \"=\" (--description=--x--).\n"
-    "Every argument is checked before anything is written. A progress line goes\n"
-    "to standard error for more than 1000 rings when it is a terminal.\n"
-    "Exit status: 0 written, 1 input/output failure, 2 bad argument.\n";
-
-constexpr std::string_view HelpIndent = "                       ";
 constexpr std::size_t HelpWidth = 79;
+constexpr std::size_t OptionColumn = 2;
+constexpr std::size_t TextColumn = 23;
 
 std::string padded(std::string_view text, std::size_t width)
 {
@@ -95,71 +32,170 @@ std::string padded(std::string_view text, std::size_t width)
     return result;
 }
 
-// The entries after the indent, as many to a line as fit, then `last`.
-std::string filledLines(const std::vector<std::string>& entries, std::string_view last)
+std::string indent() { return std::string(TextColumn, ' '); }
+
+// The entries after the indent, as many to a line as fit, `last` kept on
+// the line of the last entry.
+std::string filledLines(std::vector<std::string> entries, std::string_view last)
 {
-    std::string text, line(HelpIndent);
+    if (!entries.empty())
+        entries.back() += last;
+    std::string text, line = indent();
     for (const std::string& entry : entries) {
-        if (line.size() > HelpIndent.size() && line.size() + 3 + entry.size() > HelpWidth) {
+        if (line.size() > TextColumn && line.size() + 3 + entry.size() > HelpWidth) {
             text += line + "\n";
-            line = HelpIndent;
+            line = indent();
         }
-        line += (line.size() > HelpIndent.size() ? "   " : "") + entry;
+        line += (line.size() > TextColumn ? "   " : "") + entry;
     }
-    return text + line + std::string(last) + "\n";
+    return text + line + "\n";
 }
 
-std::string unitEntry(const ring::LengthUnit& unit)
+// Each line of `text` in the second column, the first after `first`.
+std::string inColumn(std::string_view first, const std::string& text)
 {
-    if (unit.numerator == unit.denominator)
-        return std::string(unit.name) + (unit.name == "m" ? " (default)" : "");
-    // The unit in metres, written exactly: numerator / denominator has a
-    // finite decimal expansion for every unit of the table.
-    std::string metres = std::to_string(unit.numerator / unit.denominator);
-    std::int64_t remainder = unit.numerator % unit.denominator;
-    if (remainder != 0) {
-        metres += '.';
-        while (remainder != 0) {
-            remainder *= 10;
-            metres += static_cast<char>('0' + remainder / unit.denominator);
-            remainder %= unit.denominator;
-        }
+    std::string result;
+    std::string start = padded(std::string(OptionColumn, ' ') + std::string(first), TextColumn);
+    if (start.size() > TextColumn)
+        start += "\n" + indent();
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        result += start + text.substr(at, end - at) + "\n";
+        start = indent();
+        at = end + 1;
     }
-    return std::string(unit.name) + " (" + metres + " m)";
+    return result;
+}
+
+std::string listing(OptionListing kind)
+{
+    std::string text;
+    switch (kind) {
+    case OptionListing::None: break;
+    case OptionListing::PositionFormats:
+        for (const geodesy::PositionFormat& format : geodesy::positionFormats())
+            text += indent() + "  " + padded(format.name, 5) + padded(format.title, 27) +
+                    rtl::cp1252ToUtf8(format.example) + "\n";
+        break;
+    case OptionListing::LengthUnits: text = filledLines(lengthUnitEntries(), ""); break;
+    case OptionListing::Ellipsoids: text = filledLines(ellipsoidEntries(), "; any other code: WGS_84"); break;
+    case OptionListing::FileFormats:
+        for (const formats::FileFormatInfo& format : formats::fileFormats())
+            text += indent() + "  " + padded(format.name, 9) + padded(format.extension, 10) +
+                    std::string(format.title) + "\n";
+        break;
+    }
+    return text;
+}
+
+std::string optionHelp(const OptionRow& row)
+{
+    std::string text = inColumn(optionUsage(row), row.help());
+    text += listing(row.listing);
+    if (row.helpAfter)
+        text += inColumn("", row.helpAfter());
+    return text;
+}
+
+std::string usage()
+{
+    const std::string start = "Usage: " + std::string(ProgramName) + " ";
+    std::string text;
+    for (const UsageChoice& choice : usageChoices())
+        text += (text.empty() ? start : std::string(start.size(), ' ')) + usageChoiceText(choice) + "\n";
+    text.insert(text.size() - 1, " [options]");
+    for (const OptionRow& row : optionRows())
+        if (row.kind == OptionKind::Action)
+            text += std::string(start.size() - ProgramName.size() - 1, ' ') + std::string(ProgramName) + " " +
+                    std::string(row.name) + "\n";
+    return text;
 }
 
 }  // namespace
 
-std::string helpText()
+std::string optionUsage(const OptionRow& row)
 {
-    std::string text(HelpStart);
-    for (const geodesy::PositionFormat& format : geodesy::positionFormats())
-        text += std::string(HelpIndent) + "  " + padded(format.name, 5) + padded(format.title, 27) +
-                rtl::cp1252ToUtf8(format.example) + "\n";
-    text += HelpAfterFormats;
+    return std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value));
+}
 
-    std::vector<std::string> units;
-    for (const ring::LengthUnit& unit : ring::lengthUnits())
-        units.push_back(unitEntry(unit));
-    text += filledLines(units, "");
-    text += HelpAfterUnits;
+std::string usageChoiceText(const UsageChoice& choice)
+{
+    std::string text = "(";
+    for (const OptionId id : choice.required)
+        text += optionUsage(optionRow(id)) + " ";
+    text += "|";
+    for (const OptionId id : choice.instead)
+        text += " " + optionUsage(optionRow(id));
+    return text + ")";
+}
 
-    std::vector<std::string> ellipsoids;
+std::vector<std::string> lengthUnitEntries()
+{
+    std::vector<std::string> entries;
+    for (const ring::LengthUnit& unit : ring::lengthUnits()) {
+        if (unit.numerator == unit.denominator) {
+            entries.push_back(std::string(unit.name) + (unit.name == "m" ? " (default)" : ""));
+            continue;
+        }
+        // The unit in metres, written exactly: numerator / denominator has a
+        // finite decimal expansion for every unit of the table.
+        std::string metres = std::to_string(unit.numerator / unit.denominator);
+        std::int64_t remainder = unit.numerator % unit.denominator;
+        if (remainder != 0) {
+            metres += '.';
+            while (remainder != 0) {
+                remainder *= 10;
+                metres += static_cast<char>('0' + remainder / unit.denominator);
+                remainder %= unit.denominator;
+            }
+        }
+        entries.push_back(std::string(unit.name) + " (" + metres + " m)");
+    }
+    return entries;
+}
+
+std::vector<std::string> ellipsoidEntries()
+{
+    std::vector<std::string> entries;
     tGeoid geoid;
     for (std::int32_t code = geodesy::FirstEllipsoidCode; code <= geodesy::LastEllipsoidCode; ++code) {
         if (!geodesy::hasEllipsoidRow(code))
             continue;
         GetGeoid(code, geoid);
-        ellipsoids.push_back(std::to_string(code) + " " + geoid.Name);
+        entries.push_back(std::to_string(code) + " " + geoid.Name);
     }
-    text += filledLines(ellipsoids, "; any other code: WGS_84");
+    return entries;
+}
 
-    text += HelpOutput;
-    for (const formats::FileFormatInfo& format : formats::fileFormats())
-        text += std::string(HelpIndent) + "  " + padded(format.name, 9) + padded(format.extension, 10) +
-                std::string(format.title) + "\n";
-    text += HelpEnd;
-    return text;
+std::string helpText()
+{
+    std::string text = usage();
+    text += "\n"
+            "Writes geodesic range rings around a centre, or around every waypoint of a\n"
+            "file, as an OziExplorer track, GPX, KML, GeoJSON or CSV file. Each ring has\n" +
+            std::to_string(ring::DefaultRingPoints) + " points unless " + optionName(OptionId::Points) +
+            " says otherwise: one for every whole degree of\n"
+            "azimuth from 0 to 360, the last on the first.\n";
+    for (const OptionGroup group :
+         {OptionGroup::Centre, OptionGroup::Rings, OptionGroup::Output, OptionGroup::Track, OptionGroup::Program}) {
+        text += "\n";
+        if (!groupHeading(group).empty())
+            text += std::string(groupHeading(group)) + ":\n";
+        for (const OptionRow& row : optionRows())
+            if (row.group == group)
+                text += optionHelp(row);
+    }
+    const std::string radius = optionName(OptionId::Radius), description = optionName(OptionId::Description);
+    text += "\n"
+            "Options take their value as the next argument or after \"=\" (" + radius + "=1500).\n"
+            "A value that begins with \"--\" is given after \"=\" (" + description + "=--x--).\n"
+            "Every argument is checked before anything is written. A progress line goes\n"
+            "to standard error for more than " + std::to_string(ProgressLine::ProgressFrom) +
+            " rings when it is a terminal.\n";
+    std::string statuses;
+    for (const ExitStatus& status : ExitStatuses)
+        statuses += (statuses.empty() ? "" : ", ") + std::to_string(status.status) + " " + std::string(status.meaning);
+    return text + "Exit status: " + statuses + ".\n";
 }
 
 }  // namespace cli

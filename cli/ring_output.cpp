@@ -6,6 +6,8 @@
 
 #include "cli/ring_output.h"
 
+#include "cli/program.h"
+
 #include "ring/DS04RING.h"
 #include "rtl/terminal.h"
 
@@ -40,7 +42,8 @@ void ProgressLine::show(std::size_t done)
 {
     if (stream_ == nullptr || (shown_ && done < lastShown_ + ShowEvery && done != inAll_))
         return;
-    std::fprintf(stream_, "\rhalomark-ring: %zu of %zu rings", done, inAll_);
+    std::fprintf(stream_, "\r%.*s: %zu of %zu rings", static_cast<int>(ProgramName.size()), ProgramName.data(), done,
+                 inAll_);
     std::fflush(stream_);
     shown_ = true;
     lastShown_ = done;

@@ -1,0 +1,255 @@
+// Reading a halomark-ring command: the arguments collected by the option
+// table, its presence rules checked, then every value read and checked.
+// Nothing here touches a file.
+//
+// The terminal speaks UTF-8; the program's texts are Windows-1252, so the
+// coordinates and the description are converted on the way in.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/ring_command.h"
+
+#include "cli/argument_checks.h"
+#include "cli/options.h"
+
+#include "formats/formats.h"
+#include "geodesy/DS02GEO.h"
+#include "ring/DS04RING.h"
+#include "rtl/errors.h"
+#include "rtl/text.h"
+
+namespace cli {
+namespace {
+
+using Id = OptionId;
+
+std::string n(Id id) { return optionName(id); }
+
+// The values given, one a row of the option table; a flag's value is empty.
+class GivenOptions {
+public:
+    const std::string* operator()(Id id) const
+    {
+        const auto& value = values_[static_cast<std::size_t>(id)];
+        return value ? &*value : nullptr;
+    }
+    bool has(Id id) const { return values_[static_cast<std::size_t>(id)].has_value(); }
+    void set(Id id, std::string value) { values_[static_cast<std::size_t>(id)] = std::move(value); }
+
+private:
+    std::vector<std::optional<std::string>> values_ = std::vector<std::optional<std::string>>(optionRows().size());
+};
+
+GivenOptions collectOptions(const std::vector<std::string_view>& arguments, bool& action)
+{
+    GivenOptions given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        std::optional<std::string_view> inlineValue;
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = argument.substr(equals + 1);
+            argument = argument.substr(0, equals);
+        }
+        const OptionRow* option = optionNamed(argument);
+        if (option == nullptr)
+            throw BadArgument("unknown argument '" + std::string(argument) + "' (see " + n(Id::Help) + ")");
+        if (option->kind == OptionKind::Action && !inlineValue) {
+            action = true;
+            given.set(option->id, "");
+            continue;
+        }
+        if (given.has(option->id))
+            throw BadArgument(std::string(argument) + " is given more than once");
+        if (option->kind != OptionKind::Value) {
+            if (inlineValue)
+                throw BadArgument(std::string(argument) + " takes no value");
+            inlineValue = "";
+        } else if (!inlineValue) {
+            const auto next = i + 1 < arguments.size() ? std::optional(arguments[i + 1]) : std::nullopt;
+            inlineValue = separateValue(argument, next);
+            ++i;
+        }
+        given.set(option->id, std::string(*inlineValue));
+    }
+    return given;
+}
+
+// The presence rules of the table, before any value is read: first what
+// excludes what, then what goes only with what, then what is required.
+void checkPresence(const GivenOptions& given)
+{
+    const std::string seeHelp = " (see " + n(Id::Help) + ")";
+    for (const OptionRow& row : optionRows())
+        for (const std::optional<Id>& other : row.instead)
+            if (other && given.has(row.id) && given.has(*other))
+                throw BadArgument(std::string(row.name) + " goes instead of " + n(*other) + seeHelp);
+    for (const OptionRow& row : optionRows())
+        if (row.with && given.has(row.id) && !given.has(*row.with))
+            throw BadArgument(std::string(row.name) + " goes with " + n(*row.with) + seeHelp);
+    for (const OptionRow& row : optionRows())
+        if (row.requiredUnless && !given.has(row.id) && !given.has(*row.requiredUnless))
+            throw BadArgument(std::string(row.name) + " is required" + seeHelp);
+}
+
+// The options that only one file format has.
+void checkFormatOptions(const GivenOptions& given, formats::FileFormat to)
+{
+    for (const OptionRow& row : optionRows())
+        if (row.formatOnly && row.formatOnly->format != to && given.has(row.id))
+            throw BadArgument(std::string(row.name) + ": only " + std::string(row.formatOnly->holder) + " (" +
+                              n(Id::To) + " " + std::string(formats::fileFormatInfo(row.formatOnly->format).name) +
+                              ")" + std::string(row.formatOnly->after));
+}
+
+std::int32_t wholeNumber(Id option, std::string_view text)
+{
+    return wholeNumberIn(n(option), text, std::numeric_limits<std::int32_t>::min(),
+                         std::numeric_limits<std::int32_t>::max());
+}
+
+// The names of a table's rows for a refusal: "dd, dm, dms".
+template <typename Rows>
+std::string rowNames(const Rows& rows)
+{
+    std::string names;
+    for (const auto& row : rows)
+        names += (names.empty() ? "" : ", ") + std::string(row.name);
+    return names;
+}
+
+const geodesy::PositionFormat& coordinateFormat(std::string_view text)
+{
+    if (const geodesy::PositionFormat* format = geodesy::positionFormatNamed(text))
+        return *format;
+    throw BadArgument(n(Id::Format) + ": '" + std::string(text) + "' is not one of " +
+                      rowNames(geodesy::positionFormats()));
+}
+
+// A text that does not convert is refused with the parser's message first;
+// one that converts must still be in the format's layout and in range.
+double coordinate(const geodesy::PositionFormat& format, std::int32_t kind, Id id, std::string_view utf8Text)
+{
+    const std::string option = n(id);
+    const std::string text = rtl::utf8ToCp1252(utf8Text);
+    double degrees = 0;
+    try {
+        degrees = format.parse(kind, text);
+    } catch (const rtl::ConvertError& error) {
+        throw BadArgument(option + ": " + rtl::cp1252ToUtf8(error.what()));
+    }
+    checkCoordinateLayout(format, kind, option, text, utf8Text);
+    checkCoordinateRange(kind, option, degrees, utf8Text);
+    return degrees;
+}
+
+const formats::FileFormatInfo& fileFormat(std::string_view text)
+{
+    if (const formats::FileFormatInfo* format = formats::fileFormatNamed(text))
+        return *format;
+    throw BadArgument(n(Id::To) + ": '" + std::string(text) + "' is not one of " + rowNames(formats::fileFormats()));
+}
+
+// A path option's value, which must not be empty.
+std::string pathOf(Id id, const std::string& value)
+{
+    if (value.empty())
+        throw BadArgument(n(id) + ": the path is empty");
+    return value;
+}
+
+std::vector<ring::Radius> readRadii(const GivenOptions& given)
+{
+    if (const std::string* list = given(Id::Radius)) {
+        std::vector<ring::Radius> radii = distanceList(n(Id::Radius), *list);
+        if (const std::string* second = given(Id::Radius2)) {
+            if (radii.size() != 1)
+                throw BadArgument(n(Id::Radius2) + ": goes with a single " + n(Id::Radius) + ", not a list");
+            const ring::Radius radius = distance(n(Id::Radius2), *second);
+            // An equal second radius is one ring, as it always was.
+            if (radius.metres != radii.front().metres)
+                radii.push_back(radius);
+        }
+        return radii;
+    }
+    const std::int32_t count =
+        wholeNumberIn(n(Id::Rings), *given(Id::Rings), 1, std::numeric_limits<std::int32_t>::max());
+    const ring::Radius interval = distance(n(Id::Interval), *given(Id::Interval));
+    const std::optional<ring::Radius> largest = ring::radiusTimes(interval, count);
+    if (!largest || std::fabs(static_cast<double>(largest->metres)) > MaxRadiusMetres)
+        throw BadArgument(n(Id::Rings) + ": " + std::to_string(count) + " x " + interval.text() + " is " +
+                          tooLongText());
+    std::vector<ring::Radius> radii;
+    radii.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t k = 1; k <= count; ++k)
+        radii.push_back(*ring::radiusTimes(interval, k));
+    return radii;
+}
+
+RingCommand readCommand(const GivenOptions& given)
+{
+    checkPresence(given);
+
+    RingCommand command;
+    const geodesy::PositionFormat* format =
+        &coordinateFormat(given(Id::Format) ? *given(Id::Format) : geodesy::positionFormats().front().name);
+    command.format = format;
+    if (const std::string* file = given(Id::Centres)) {
+        command.centresFile = pathOf(Id::Centres, *file);
+        formats::CentreFormat ignored;
+        if (!formats::centreFormatOfPath(*file, ignored))
+            throw BadArgument(n(Id::Centres) + ": '" + *file + "' is not a .gpx, .wpt or .csv file");
+    } else {
+        formats::Centre centre;
+        centre.position.Latitude = coordinate(*format, geodesy::coordinate_kind::Latitude, Id::Lat, *given(Id::Lat));
+        centre.position.Longitude =
+            coordinate(*format, geodesy::coordinate_kind::Longitude, Id::Lon, *given(Id::Lon));
+        command.centres.push_back(centre);
+    }
+    command.radii = readRadii(given);
+    if (const std::string* points = given(Id::Points))
+        command.points = wholeNumberIn(n(Id::Points), *points, ring::MinRingPoints, ring::MaxRingPoints);
+    if (const std::string* code = given(Id::Ellipsoid))
+        command.ellipsoid = wholeNumber(Id::Ellipsoid, *code);
+    if (const std::string* colour = given(Id::Colour))
+        command.colour = wholeNumber(Id::Colour, *colour);
+    if (const std::string* fill = given(Id::Fill))
+        command.fillStyle = wholeNumber(Id::Fill, *fill);
+    if (const std::string* description = given(Id::Description)) {
+        checkDescription(n(Id::Description), *description);
+        command.description = rtl::utf8ToCp1252(*description);
+    }
+
+    if (const std::string* output = given(Id::Output))
+        command.output = pathOf(Id::Output, *output);
+    else
+        command.outputDirectory = pathOf(Id::OutputDir, *given(Id::OutputDir));
+    if (const std::string* to = given(Id::To))
+        command.to = fileFormat(*to).format;
+    else if (const formats::FileFormatInfo* byExtension = formats::fileFormatOfPath(command.output))
+        command.to = byExtension->format;
+    checkFormatOptions(given, command.to);
+    command.polygons = given.has(Id::Polygon);
+    return command;
+}
+
+}  // namespace
+
+RingCommand parseRingCommand(const std::vector<std::string_view>& arguments)
+{
+    bool action = false;
+    const GivenOptions given = collectOptions(arguments, action);
+    if (action) {
+        RingCommand command;
+        command.help = given.has(Id::Help);
+        return command;
+    }
+    return readCommand(given);
+}
+
+}  // namespace cli

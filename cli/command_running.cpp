@@ -1,0 +1,140 @@
+// Running a halomark-ring command that has been read: the centre file read,
+// the file or files written, and one line that says what was done, or the
+// failure.
+//
+// Exit status: 0 the file was written; 2 a bad argument (one line on stderr
+// naming it); 1 an input/output failure (the error's text and the path).
+// The formatted centre is converted from Windows-1252 to the terminal's
+// UTF-8 on the way out. The output path is used as given.
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/ring_command.h"
+
+#include "cli/help_text.h"
+#include "cli/options.h"
+#include "cli/program.h"
+#include "cli/ring_output.h"
+
+#include "formats/formats.h"
+#include "geodesy/DS02GEO.h"
+#include "rtl/errors.h"
+#include "rtl/text.h"
+
+namespace cli {
+namespace {
+
+void printLine(std::FILE* stream, std::string_view text)
+{
+    std::fprintf(stream, "%.*s: %.*s\n", static_cast<int>(ProgramName.size()), ProgramName.data(),
+                 static_cast<int>(text.size()), text.data());
+}
+
+// The path of one file in the output directory.
+std::string pathInDirectory(const std::string& directory, const std::string& name)
+{
+    return directory.ends_with('/') ? directory + name : directory + "/" + name;
+}
+
+// The centres of the command: its own, or the centre file's. Refusals of
+// the file are printed here; nullopt then, with the exit status in `status`.
+std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& command, std::FILE* err, int& status)
+{
+    if (command.centresFile.empty())
+        return command.centres;
+    const std::string option = optionName(OptionId::Centres);
+    try {
+        std::vector<formats::Centre> centres = formats::readCentres(command.centresFile);
+        if (!centres.empty())
+            return centres;
+        printLine(err, option + ": " + command.centresFile + " holds no waypoint");
+    } catch (const formats::InputError& error) {
+        printLine(err, option + ": " + error.what());
+    } catch (const rtl::InOutError& error) {
+        printLine(err, std::string(error.what()) + ": " + command.centresFile);
+        status = ExitIoFailure;
+        return std::nullopt;
+    }
+    status = ExitBadArgument;
+    return std::nullopt;
+}
+
+std::string closingLine(const RingCommand& command, std::size_t centres, std::size_t files)
+{
+    const std::size_t rings = centres * command.radii.size();
+    const std::string points = std::to_string(rings * static_cast<std::size_t>(command.points)) + " points";
+    if (!command.outputDirectory.empty())
+        return "wrote " + std::to_string(files) + " files of " + points + " in all (" + std::to_string(rings) +
+               " rings around " + std::to_string(centres) + " centres) to " + command.outputDirectory;
+    if (!command.centresFile.empty())
+        return "wrote " + points + " (" + std::to_string(rings) + " rings around " + std::to_string(centres) +
+               " centres) to " + command.output;
+    const TGeoPosition& centre = command.centres.front().position;
+    const auto show = [&command](std::int32_t kind, rtl::Extended value) {
+        return rtl::cp1252ToUtf8(command.format->format(kind, static_cast<double>(value)));
+    };
+    return "wrote " + points + " to " + command.output + ", centre " +
+           show(geodesy::coordinate_kind::Latitude, centre.Latitude) + " " +
+           show(geodesy::coordinate_kind::Longitude, centre.Longitude);
+}
+
+}  // namespace
+
+int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* err)
+{
+    if (command.help) {
+        const std::string text = helpText();
+        std::fwrite(text.data(), 1, text.size(), out);
+        return ExitWritten;
+    }
+    int status = ExitWritten;
+    const std::optional<std::vector<formats::Centre>> centres = commandCentres(command, err, status);
+    if (!centres)
+        return status;
+
+    std::string path = command.output;
+    std::size_t files = 0;
+    try {
+        ProgressLine progress(err, centres->size() * command.radii.size());
+        if (command.outputDirectory.empty()) {
+            writeRingsFile(command, *centres, path, progress, 0);
+            files = 1;
+        } else {
+            const std::vector<std::string> names =
+                formats::fileNamesFor(*centres, formats::fileFormatInfo(command.to).extension);
+            for (; files < centres->size(); ++files) {
+                path = pathInDirectory(command.outputDirectory, names[files]);
+                writeRingsFile(command, std::span(*centres).subspan(files, 1), path, progress,
+                               files * command.radii.size());
+            }
+        }
+    } catch (const rtl::InOutError& error) {
+        printLine(err, std::string(error.what()) + ": " + path);
+        return ExitIoFailure;
+    } catch (const std::exception& error) {
+        printLine(err, error.what());
+        return ExitIoFailure;
+    }
+    printLine(out, closingLine(command, centres->size(), files));
+    return ExitWritten;
+}
+
+int runRingCommand(const std::vector<std::string_view>& arguments, std::FILE* out, std::FILE* err)
+{
+    RingCommand command;
+    try {
+        command = parseRingCommand(arguments);
+    } catch (const BadArgument& error) {
+        printLine(err, error.what());
+        return ExitBadArgument;
+    }
+    return executeRingCommand(command, out, err);
+}
+
+}  // namespace cli

@@ -1,0 +1,201 @@
+// halomark-ring's option table. The help of each option is written here in
+// lines that fit the help's second column; numbers and other options' names
+// come from their constants.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/options.h"
+
+#include "cli/argument_checks.h"
+#include "formats/formats.h"
+#include "ring/DS04RING.h"
+
+namespace cli {
+namespace {
+
+using Id = OptionId;
+using Kind = OptionKind;
+using Group = OptionGroup;
+
+std::string n(Id id) { return optionName(id); }
+std::string number(long long value) { return std::to_string(value); }
+
+constexpr OptionRow Rows[] = {
+    {Id::Lat, "--lat", "", Kind::Value, "TEXT", Group::Centre, Id::Centres, {}, {}, {},
+     [] {
+         return "latitude of the centre, in the format of " + n(Id::Format) + "\nA latitude lies from " +
+                number(LatitudeLimit) + " S to " + number(LatitudeLimit) + " N (-" + number(LatitudeLimit) + " to " +
+                number(LatitudeLimit) + ").";
+     }},
+    {Id::Lon, "--lon", "", Kind::Value, "TEXT", Group::Centre, Id::Centres, {}, {}, {},
+     [] {
+         return "longitude of the centre, in the format of " + n(Id::Format) + "\nA longitude lies from " +
+                number(LongitudeLimit) + " W to " + number(LongitudeLimit) + " E (-" + number(LongitudeLimit) +
+                " to " + number(LongitudeLimit) + ").";
+     }},
+    {Id::Format, "--format", "", Kind::Value, "dd|dm|dms", Group::Centre, {}, {}, {}, {},
+     [] { return "how " + n(Id::Lat) + " and " + n(Id::Lon) + " are written (default dd):"; },
+     OptionListing::PositionFormats,
+     [] {
+         return std::string("The hemisphere letter (N, S, E, W) gives the sign; with\n"
+                            "dd a plain signed number such as -33.9248 works too.\n"
+                            "With dm and dms the text keeps the layout shown.");
+     }},
+    {Id::Centres, "--centres", "", Kind::Value, "FILE", Group::Centre, {}, {Id::Lat, Id::Lon}, {}, {},
+     [] {
+         return "rings around every waypoint of FILE, instead of " + n(Id::Lat) +
+                "\nand " + n(Id::Lon) +
+                ", by its extension: .gpx (GPX wpt elements),\n"
+                ".wpt (OziExplorer waypoints on WGS 84) or .csv\n"
+                "(latitude,longitude[,name] in decimal degrees, with or\n"
+                "without that header line)\n"
+                "A centre file with a bad line is refused with its line\n"
+                "number, and nothing is written.";
+     }},
+    {Id::Radius, "--radius", "", Kind::Value, "LIST", Group::Rings, Id::Rings, {}, {}, {},
+     [] {
+         return std::string("radii separated by commas (1000,5000,10000); each a\n"
+                            "number with \".\" and an optional unit:");
+     },
+     OptionListing::LengthUnits,
+     [] {
+         return "A radius is not 0 and at most " + number(static_cast<long long>(MaxRadiusMetres)) +
+                " m either way;\na negative one goes the opposite way round.";
+     }},
+    {Id::Rings, "--rings", "", Kind::Value, "N", Group::Rings, {}, {Id::Radius}, Id::Interval, {},
+     [] { return std::string("N rings (N from 1) at DISTANCE, 2 x DISTANCE ..."); }, OptionListing::None, nullptr,
+     [] { return "The last ring is at most " + number(static_cast<long long>(MaxRadiusMetres)) + " m either way."; }},
+    {Id::Interval, "--interval", "", Kind::Value, "DISTANCE", Group::Rings, {}, {Id::Radius}, Id::Rings, {},
+     [] { return "N x DISTANCE, instead of " + n(Id::Radius) + "; DISTANCE as a radius"; }},
+    {Id::Radius2, "--radius2", "", Kind::Value, "DISTANCE", Group::Rings, {}, {}, Id::Radius, {},
+     [] {
+         return "a second ring, with a single " + n(Id::Radius) +
+                " (in a track file\n"
+                "drawn on WGS 84 with azimuth falling; default: one ring)";
+     }},
+    {Id::Points, "--points", "", Kind::Value, "N", Group::Rings, {}, {}, {}, {},
+     [] {
+         return "points a ring, " + number(ring::MinRingPoints) + " to " + number(ring::MaxRingPoints) +
+                " (default " + number(ring::DefaultRingPoints) + "), the last on\nthe first";
+     },
+     OptionListing::None, nullptr,
+     [] { return std::string("They are 360 / (N - 1) degrees of azimuth apart."); }},
+    {Id::Ellipsoid, "--ellipsoid", "", Kind::Value, "CODE", Group::Rings, {}, {}, {}, {},
+     [] { return "ellipsoid of the rings (default " + number(ring::CreateEllipsoid) + ", WGS 84):"; },
+     OptionListing::Ellipsoids},
+    {Id::Output, "--output", "", Kind::Value, "PATH", Group::Output, Id::OutputDir, {}, {}, {},
+     [] { return std::string("the file to write; an existing file is replaced"); }},
+    {Id::OutputDir, "--output-dir", "", Kind::Value, "DIR", Group::Output, {}, {Id::Output}, Id::Centres, {},
+     [] {
+         return "with " + n(Id::Centres) +
+                ": one file a waypoint in the existing\n"
+                "directory DIR, named after the waypoint (made safe on\n"
+                "every system, no name twice), instead of " +
+                n(Id::Output);
+     },
+     OptionListing::None, nullptr,
+     [] {
+         return std::string("A waypoint without a name gives centre-N for the Nth waypoint.\n"
+                            "Names are made safe on every system: no control characters, none of\n"
+                            "\\ / : * ? \" < > |, no device name such as CON, at most 100 bytes;\n"
+                            "and no name is written twice, not even in another case: a second\n"
+                            "waypoint named Harbour is written to Harbour-2.");
+     }},
+    {Id::To, "--to", "", Kind::Value, "FORMAT", Group::Output, {}, {}, {}, {},
+     [] {
+         return "the file format (default: by the extension of " + n(Id::Output) + ",\nplt for any other):";
+     },
+     OptionListing::FileFormats},
+    {Id::Polygon, "--polygon", "", Kind::Flag, "", Group::Output, {}, {}, {},
+     FormatOnly{formats::FileFormat::GeoJson, "GeoJSON holds polygons", ""},
+     [] { return std::string("with geojson: Polygons instead of LineStrings"); }, OptionListing::None, nullptr,
+     [] { return std::string("A ring round a pole is closed over the pole."); }},
+    {Id::Colour, "--colour", "", Kind::Value, "N", Group::Track, {}, {}, {},
+     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"},
+     [] { return "track colour as a whole number (default " + number(ring::CreateColour) + ")"; }},
+    {Id::Fill, "--fill", "", Kind::Value, "N", Group::Track, {}, {}, {},
+     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"},
+     [] {
+         return "fill style of a track of two rings or more (default " + number(ring::CreateFillStyle) +
+                ";\none ring is always written with fill style " + number(ring::CreateFillStyle) + ")";
+     }},
+    {Id::Description, "--description", "", Kind::Value, "TEXT", Group::Track, {}, {}, {},
+     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"},
+     [] {
+         return std::string("track description, at most 35 characters are kept\n"
+                            "(default \"Range ring at RADIUS.\")\n"
+                            "A description holds no control characters.");
+     },
+     OptionListing::None, nullptr,
+     [] {
+         return std::string("The radius is shown as given, such as \"Range ring at 1.5km.\", and for\n"
+                            "three rings or more the description is \"Range rings at FIRST to LAST.\".");
+     }},
+    {Id::Help, "--help", "-h", Kind::Action, "", Group::Program, {}, {}, {}, {},
+     [] { return std::string("show a summary of the options and exit"); }},
+};
+
+static_assert(std::size(Rows) == static_cast<std::size_t>(OptionId::Help) + 1, "a row for every option");
+
+// The table's rows stand in OptionId's order, so that an id is its row's index.
+constexpr bool rowsInIdOrder()
+{
+    for (std::size_t i = 0; i < std::size(Rows); ++i)
+        if (static_cast<std::size_t>(Rows[i].id) != i)
+            return false;
+    return true;
+}
+static_assert(rowsInIdOrder(), "the option table's rows stand in OptionId's order");
+
+}  // namespace
+
+std::span<const OptionRow> optionRows() noexcept { return Rows; }
+
+const OptionRow& optionRow(OptionId id) noexcept { return Rows[static_cast<std::size_t>(id)]; }
+
+std::string optionName(OptionId id) { return std::string(optionRow(id).name); }
+
+const OptionRow* optionNamed(std::string_view name) noexcept
+{
+    for (const OptionRow& row : Rows)
+        if (row.name == name || (!row.shortName.empty() && row.shortName == name))
+            return &row;
+    return nullptr;
+}
+
+std::string_view groupHeading(OptionGroup group) noexcept
+{
+    switch (group) {
+    case Group::Centre: return "Centre";
+    case Group::Rings: return "Rings";
+    case Group::Output: return "Output";
+    case Group::Track: return "OziExplorer track (plt) only";
+    case Group::Program: return "";
+    }
+    return "";
+}
+
+std::vector<UsageChoice> usageChoices()
+{
+    std::vector<UsageChoice> choices;
+    for (const OptionRow& row : Rows) {
+        if (!row.requiredUnless)
+            continue;
+        const auto same = [&row](const UsageChoice& choice) { return choice.instead.front() == *row.requiredUnless; };
+        if (const auto found = std::find_if(choices.begin(), choices.end(), same); found != choices.end()) {
+            found->required.push_back(row.id);
+            continue;
+        }
+        UsageChoice choice{{row.id}, {*row.requiredUnless}};
+        // --rings and --interval go together both ways: the choice names both.
+        if (const auto partner = optionRow(*row.requiredUnless).with;
+            partner && optionRow(*partner).with == row.requiredUnless)
+            choice.instead.push_back(*partner);
+        choices.push_back(choice);
+    }
+    return choices;
+}
+
+}  // namespace cli
