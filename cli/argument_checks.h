@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ void checkDescription(std::string_view option, std::string_view utf8Text);
 
 // The largest radius taken, metres either way: the whole 32-bit range that
 // the track file's radius always had.
-inline constexpr double MaxRadiusMetres = 2147483647;
+inline constexpr double MaxRadiusMetres = std::numeric_limits<std::int32_t>::max();
 // "more than 2147483647 m either way", the end of a refusal of a distance.
 std::string tooLongText();
 

@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/argument_checks.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
+#include "cli/program.h"
 #include "cli/ring_command.h"
+#include "cli/ring_output.h"
+#include "ring/DS04RING.h"
 
 namespace {
 
@@ -72,5 +76,33 @@ TEST(HelpTextTest, LinesFitEightyColumns)
         at = end + 1;
     }
 }
+
+// The numbers the help states are the constants the program keeps to.
+struct HelpFactCase {
+    const char* name;
+    std::string text;
+};
+void PrintTo(const HelpFactCase& c, std::ostream* os) { *os << c.name; }
+class HelpFactTest : public testing::TestWithParam<HelpFactCase> {};
+
+TEST_P(HelpFactTest, StatedFromTheConstant)
+{
+    EXPECT_NE(cli::helpText().find(GetParam().text), std::string::npos) << GetParam().text;
+}
+
+const HelpFactCase HelpFacts[] = {
+    {"ProgramName", "Usage: " + std::string(cli::ProgramName) + " ("},
+    {"DefaultPoints", std::to_string(ring::DefaultRingPoints) + " points unless"},
+    {"PointsRange", std::to_string(ring::MinRingPoints) + " to " + std::to_string(ring::MaxRingPoints) +
+                        " (default " + std::to_string(ring::DefaultRingPoints) + ")"},
+    {"ProgressThreshold", "more than " + std::to_string(cli::ProgressLine::ProgressFrom) + " rings"},
+    {"LongestRadius", "at most " + std::to_string(static_cast<long long>(cli::MaxRadiusMetres)) + " m either way"},
+    {"ExitStatuses", "Exit status: " + std::to_string(cli::ExitWritten) + " written, " +
+                         std::to_string(cli::ExitIoFailure) + " input/output failure, " +
+                         std::to_string(cli::ExitBadArgument) + " bad argument."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, HelpFactTest, testing::ValuesIn(HelpFacts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
