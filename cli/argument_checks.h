@@ -34,6 +34,26 @@ std::string_view separateValue(std::string_view option, std::optional<std::strin
 void checkCoordinateLayout(const geodesy::PositionFormat& format, std::int32_t kind, std::string_view option,
                            std::string_view cp1252Text, std::string_view utf8Text);
 
+// The hemisphere letters of a coordinate text (Windows-1252, as handed to
+// the parser), checked before it is parsed, since the parsers take any
+// letter anywhere as the sign: a latitude (kind 1) takes only N or S, a
+// longitude (kind 2) only E or W; at most one letter; and no leading "+" or
+// "-" together with a letter. `utf8Text` is the text as given, for the
+// message.
+void checkHemisphereLetters(std::int32_t kind, std::string_view option, std::string_view cp1252Text,
+                            std::string_view utf8Text);
+
+// A coordinate text that fits the layout of `format` (see
+// checkCoordinateLayout) must have minutes and seconds below 60, which the
+// parsers would otherwise carry into the degrees.
+void checkMinutesAndSeconds(const geodesy::PositionFormat& format, std::string_view option,
+                            std::string_view cp1252Text, std::string_view utf8Text);
+
+// A coordinate text that the parser of `format` refused: the text as given,
+// what it should be, and the parser's message (`cause`, UTF-8) as the cause.
+[[noreturn]] void refuseCoordinateText(const geodesy::PositionFormat& format, std::int32_t kind,
+                                       std::string_view option, std::string_view utf8Text, std::string_view cause);
+
 // A parsed coordinate, decimal degrees (double), must be finite and lie from
 // -90 to 90 for a latitude (kind 1), from -180 to 180 for a longitude (kind 2).
 void checkCoordinateRange(std::int32_t kind, std::string_view option, double degrees, std::string_view utf8Text);

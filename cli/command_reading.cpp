@@ -131,19 +131,24 @@ const geodesy::PositionFormat& coordinateFormat(std::string_view text)
                       rowNames(geodesy::positionFormats()));
 }
 
-// A text that does not convert is refused with the parser's message first;
-// one that converts must still be in the format's layout and in range.
+// A coordinate as the user typed it (UTF-8): its hemisphere letters first,
+// since the parsers take any of them anywhere as the sign; then a text that
+// does not convert is refused quoting it, with the parser's message as the
+// cause; one that converts must still be in the format's layout, with
+// minutes and seconds below 60, and in range.
 double coordinate(const geodesy::PositionFormat& format, std::int32_t kind, Id id, std::string_view utf8Text)
 {
     const std::string option = n(id);
     const std::string text = rtl::utf8ToCp1252(utf8Text);
+    checkHemisphereLetters(kind, option, text, utf8Text);
     double degrees = 0;
     try {
         degrees = format.parse(kind, text);
     } catch (const rtl::ConvertError& error) {
-        throw BadArgument(option + ": " + rtl::cp1252ToUtf8(error.what()));
+        refuseCoordinateText(format, kind, option, utf8Text, rtl::cp1252ToUtf8(error.what()));
     }
     checkCoordinateLayout(format, kind, option, text, utf8Text);
+    checkMinutesAndSeconds(format, option, text, utf8Text);
     checkCoordinateRange(kind, option, degrees, utf8Text);
     return degrees;
 }

@@ -41,7 +41,11 @@ constexpr OptionRow Rows[] = {
      [] {
          return std::string("The hemisphere letter (N, S, E, W) gives the sign; with\n"
                             "dd a plain signed number such as -33.9248 works too.\n"
-                            "With dm and dms the text keeps the layout shown.");
+                            "With dm and dms the text keeps the layout shown.\n"
+                            "Refused, as they would be read wrongly: a sign with a\n"
+                            "hemisphere letter, a letter of the other axis (E or W\n"
+                            "in a latitude, N or S in a longitude), two letters, and\n"
+                            "minutes or seconds of 60 or more.");
      }},
     {Id::Centres, "--centres", "", Kind::Value, "FILE", Group::Centre, {}, {Id::Lat, Id::Lon}, {}, {},
      [] {
