@@ -80,22 +80,39 @@ std::string tooLongText()
     return "more than " + std::to_string(static_cast<std::int64_t>(MaxRadiusMetres)) + " m either way";
 }
 
-ring::Radius distance(std::string_view option, std::string_view text)
+namespace {
+
+// The text with its unit in lower case, as the unit table names them, so
+// that 5NM, 5KM and 1Mi are taken.
+std::string withUnitInLowerCase(std::string_view text)
+{
+    std::string lowered(text);
+    const DistanceParts parts = distanceParts(text);
+    for (std::size_t i = static_cast<std::size_t>(parts.unit.data() - text.data()); i < lowered.size(); ++i)
+        if (lowered[i] >= 'A' && lowered[i] <= 'Z')
+            lowered[i] = static_cast<char>(lowered[i] - 'A' + 'a');
+    return lowered;
+}
+
+}  // namespace
+
+ring::Radius distance(std::string_view option, std::string_view givenText)
 {
     const std::string start = std::string(option) + ": ";
+    const std::string text = withUnitInLowerCase(givenText);
     if (const std::optional<ring::Radius> radius = ring::parseRadius(text)) {
         if (std::fabs(static_cast<double>(radius->metres)) > MaxRadiusMetres)
-            throw BadArgument(start + quoted(text) + " is " + tooLongText());
+            throw BadArgument(start + quoted(givenText) + " is " + tooLongText());
         return *radius;
     }
-    const DistanceParts parts = distanceParts(text);
+    const DistanceParts parts = distanceParts(text), given = distanceParts(givenText);
     const bool knownUnit = parts.unit.empty() || ring::lengthUnitNamed(parts.unit) != nullptr;
     if (knownUnit && isZero(parts.number))
         throw BadArgument(start + "a ring needs a radius other than 0 metres");
     if (!knownUnit && ring::parseRadius(std::string(parts.number)))
-        throw BadArgument(start + quoted(text) + " has the unknown unit " + quoted(parts.unit) + " (units: " +
+        throw BadArgument(start + quoted(givenText) + " has the unknown unit " + quoted(given.unit) + " (units: " +
                           unitNames() + ")");
-    throw BadArgument(start + quoted(text) + " is not a distance: a number of at most 15 digits with \".\" and " +
+    throw BadArgument(start + quoted(givenText) + " is not a distance: a number of at most 15 digits with \".\" and " +
                       "an optional unit " + unitNames());
 }
 

@@ -252,6 +252,7 @@ RingCommand parseRingCommand(const std::vector<std::string_view>& arguments)
     if (action) {
         RingCommand command;
         command.help = given.has(Id::Help);
+        command.version = !command.help && given.has(Id::Version);
         return command;
     }
     return readCommand(given);

@@ -18,6 +18,7 @@
 #include "cli/ring_command.h"
 
 #include "cli/help_text.h"
+#include "cli/io_failures.h"
 #include "cli/options.h"
 #include "cli/program.h"
 #include "cli/ring_output.h"
@@ -57,7 +58,7 @@ std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& co
     } catch (const formats::InputError& error) {
         printLine(err, option + ": " + error.what());
     } catch (const rtl::InOutError& error) {
-        printLine(err, std::string(error.what()) + ": " + command.centresFile);
+        printLine(err, option + ": " + ioFailureText(FileAccess::Read, command.centresFile, error));
         status = ExitIoFailure;
         return std::nullopt;
     }
@@ -65,16 +66,22 @@ std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& co
     return std::nullopt;
 }
 
+// "1 ring", "2 rings": a count and its noun, singular for one.
+std::string counted(std::size_t count, std::string_view noun)
+{
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 std::string closingLine(const RingCommand& command, std::size_t centres, std::size_t files)
 {
     const std::size_t rings = centres * command.radii.size();
-    const std::string points = std::to_string(rings * static_cast<std::size_t>(command.points)) + " points";
+    const std::string points = counted(rings * static_cast<std::size_t>(command.points), "point");
+    const std::string around = counted(rings, "ring") + " around " + counted(centres, "centre");
     if (!command.outputDirectory.empty())
-        return "wrote " + std::to_string(files) + " files of " + points + " in all (" + std::to_string(rings) +
-               " rings around " + std::to_string(centres) + " centres) to " + command.outputDirectory;
+        return "wrote " + counted(files, "file") + " of " + points + " in all (" + around + ") to " +
+               command.outputDirectory;
     if (!command.centresFile.empty())
-        return "wrote " + points + " (" + std::to_string(rings) + " rings around " + std::to_string(centres) +
-               " centres) to " + command.output;
+        return "wrote " + points + " (" + around + ") to " + command.output;
     const TGeoPosition& centre = command.centres.front().position;
     const auto show = [&command](std::int32_t kind, rtl::Extended value) {
         return rtl::cp1252ToUtf8(command.format->format(kind, static_cast<double>(value)));
@@ -91,6 +98,11 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
     if (command.help) {
         const std::string text = helpText();
         std::fwrite(text.data(), 1, text.size(), out);
+        return ExitWritten;
+    }
+    if (command.version) {
+        std::fprintf(out, "%.*s %.*s\n", static_cast<int>(ProgramName.size()), ProgramName.data(),
+                     static_cast<int>(programVersion().size()), programVersion().data());
         return ExitWritten;
     }
     int status = ExitWritten;
@@ -115,7 +127,8 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
             }
         }
     } catch (const rtl::InOutError& error) {
-        printLine(err, std::string(error.what()) + ": " + path);
+        const OptionId option = command.outputDirectory.empty() ? OptionId::Output : OptionId::OutputDir;
+        printLine(err, optionName(option) + ": " + ioFailureText(FileAccess::Write, path, error));
         return ExitIoFailure;
     } catch (const std::exception& error) {
         printLine(err, error.what());

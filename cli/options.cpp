@@ -9,6 +9,7 @@
 #include "cli/options.h"
 
 #include "cli/argument_checks.h"
+#include "cli/program.h"
 #include "formats/formats.h"
 #include "ring/DS04RING.h"
 
@@ -61,7 +62,7 @@ constexpr OptionRow Rows[] = {
     {Id::Radius, "--radius", "", Kind::Value, "LIST", Group::Rings, Id::Rings, {}, {}, {},
      [] {
          return std::string("radii separated by commas (1000,5000,10000); each a\n"
-                            "number with \".\" and an optional unit:");
+                            "number with \".\" and an optional unit, in any case:");
      },
      OptionListing::LengthUnits,
      [] {
@@ -139,9 +140,11 @@ constexpr OptionRow Rows[] = {
      }},
     {Id::Help, "--help", "-h", Kind::Action, "", Group::Program, {}, {}, {}, {},
      [] { return std::string("show a summary of the options and exit"); }},
+    {Id::Version, "--version", "", Kind::Action, "", Group::Program, {}, {}, {}, {},
+     [] { return "show the program's name and version (" + std::string(programVersion()) + ") and exit"; }},
 };
 
-static_assert(std::size(Rows) == static_cast<std::size_t>(OptionId::Help) + 1, "a row for every option");
+static_assert(std::size(Rows) == static_cast<std::size_t>(OptionId::Version) + 1, "a row for every option");
 
 // The table's rows stand in OptionId's order, so that an id is its row's index.
 constexpr bool rowsInIdOrder()

@@ -35,6 +35,7 @@ enum class OptionId : std::uint8_t {
     Fill,
     Description,
     Help,
+    Version,
 };
 
 // What follows an option's name.

@@ -9,6 +9,9 @@ namespace cli {
 
 inline constexpr std::string_view ProgramName = "halomark-ring";
 
+// The project's version, as the build gives it: "1.0.0".
+std::string_view programVersion() noexcept;
+
 // The exit statuses, and what each means in the help and the manual page.
 inline constexpr int ExitWritten = 0;
 inline constexpr int ExitIoFailure = 1;

@@ -27,7 +27,8 @@ private:
 };
 
 struct RingCommand {
-    bool help = false;
+    bool help = false;     // --help: the help is shown, nothing else is done
+    bool version = false;  // --version (without --help): the version is shown
     // The centre of --lat and --lon (unnamed); empty when the centres come
     // from centresFile, which is read when the command runs.
     std::vector<formats::Centre> centres;

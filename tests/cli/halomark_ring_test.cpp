@@ -147,6 +147,17 @@ const SuccessCase Successes[] = {
      {10, 20}, 1500, 1500, 0,
      "0,1,5,               Range ring at 1.5km.,0,10,1,5",
      ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
+    // Units in any case, shown in the description as the unit table names them.
+    {"KilometresInCapitals",
+     {"--lat", "10", "--lon", "20", "--radius", "1.5KM"},
+     {10, 20}, 1500, 1500, 0,
+     "0,1,5,               Range ring at 1.5km.,0,10,1,5",
+     ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
+    {"NauticalMilesInCapitalsAndMetresInMixedCase",
+     {"--lat", "10", "--lon", "20", "--radius", "5NM", "--radius2", "10000 M"},
+     {10, 20}, 9260, 10000, 0,
+     "0,1,5,                 Range ring at 5nm.,0,10,1,5",
+     ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
     {"TwoRadiiAsAList",
      {"--lat", "10", "--lon", "20", "--radius", "1000,2500", "--fill", "2"},
      {10, 20}, 1000, 2500, 0,
@@ -402,7 +413,8 @@ TEST_F(HalomarkRingTest, MissingDirectoryIsAnInputOutputFailure)
     const RunResult result = run({"--lat", "1", "--lon", "2", "--radius", "5", "--output", output});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "halomark-ring: Invalid filename: " + output + "\n");
+    EXPECT_EQ(result.err, "halomark-ring: --output: cannot write " + output + ": the directory " + path("missing") +
+                              " does not exist (Invalid filename)\n");
     EXPECT_FALSE(fs::exists(scratch_.path() / "missing"));
 }
 
@@ -457,6 +469,99 @@ TEST_F(HalomarkRingTest, HelpStatesTheArgumentRules)
                              "refused with its line", "3 to 1000000", "Every argument is checked before"})
         EXPECT_NE(result.out.find(rule), std::string::npos) << rule;
 }
+
+TEST_F(HalomarkRingTest, VersionIsTheProjectsAndWritesNothing)
+{
+    const std::string output = path("ring.plt");
+    const RunResult result = run({"--version", "--lat", "1", "--lon", "2", "--radius", "5", "--output", output});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "halomark-ring " HALOMARK_PROJECT_VERSION "\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_FALSE(fs::exists(output));
+}
+
+// ------------------------------------------- runs in a prepared directory
+
+// A file or directory made before the run: `content` nullptr for a directory.
+struct Prepared {
+    const char* name;
+    const char* content;
+};
+
+struct PreparedRunCase {
+    const char* name;
+    std::vector<Prepared> prepared;
+    std::vector<std::string> arguments;  // paths relative to the scratch directory
+    int status;
+    const char* out;  // the whole of standard output
+    const char* err;  // the whole of standard error
+};
+void PrintTo(const PreparedRunCase& c, std::ostream* os) { *os << c.name; }
+
+class PreparedRunTest : public HalomarkRingTest, public testing::WithParamInterface<PreparedRunCase> {};
+
+TEST_P(PreparedRunTest, StatusAndLines)
+{
+    const PreparedRunCase& c = GetParam();
+    for (const Prepared& item : c.prepared) {
+        if (item.content == nullptr)
+            fs::create_directories(scratch_.path() / item.name);
+        else
+            std::ofstream(scratch_.path() / item.name, std::ios::binary) << item.content;
+    }
+    const RunResult result = cli_test::runProgramInside(c.arguments, scratch_.path());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+}
+
+const std::vector<std::string> Centre{"--lat", "1", "--lon", "2", "--radius", "5"};
+
+std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more)
+{
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+const PreparedRunCase PreparedRuns[] = {
+    // Input/output failures name the path and say what is wrong with it.
+    {"OutputInAMissingDirectory", {}, with(Centre, {"--output", "missing/ring.plt"}), 1, "",
+     "halomark-ring: --output: cannot write missing/ring.plt: the directory missing does not exist (Invalid "
+     "filename)\n"},
+    {"OutputIsADirectory", {{"ring.plt", nullptr}}, with(Centre, {"--output", "ring.plt"}), 1, "",
+     "halomark-ring: --output: cannot write ring.plt: it is a directory (File access denied)\n"},
+    {"OutputUnderAFile", {{"notes.txt", "x"}}, with(Centre, {"--output", "notes.txt/ring.plt"}), 1, "",
+     "halomark-ring: --output: cannot write notes.txt/ring.plt: notes.txt is not a directory (Invalid filename)\n"},
+    {"OutputDirectoryMissing", {{"c.csv", "1,2\n"}}, {"--centres", "c.csv", "--radius", "5", "--output-dir", "out"},
+     1, "",
+     "halomark-ring: --output-dir: cannot write out/centre-1.plt: the directory out does not exist (Invalid "
+     "filename)\n"},
+    {"OutputDirectoryIsAFile", {{"c.csv", "1,2\n"}, {"out", "x"}},
+     {"--centres", "c.csv", "--radius", "5", "--output-dir", "out"}, 1, "",
+     "halomark-ring: --output-dir: cannot write out/centre-1.plt: out is not a directory (Invalid filename)\n"},
+    {"CentresMissing", {}, {"--centres", "c.csv", "--radius", "5", "--output", "r.gpx"}, 1, "",
+     "halomark-ring: --centres: cannot read c.csv: the file does not exist (File not found)\n"},
+    {"CentresInAMissingDirectory", {}, {"--centres", "marks/c.csv", "--radius", "5", "--output", "r.gpx"}, 1, "",
+     "halomark-ring: --centres: cannot read marks/c.csv: the directory marks does not exist (Invalid filename)\n"},
+    // The closing line counts in the singular where it counts one.
+    {"OneRingAroundOneCentre", {{"c.csv", "1,2\n"}}, {"--centres", "c.csv", "--radius", "5", "--output", "r.gpx"}, 0,
+     "halomark-ring: wrote 361 points (1 ring around 1 centre) to r.gpx\n", ""},
+    {"TwoRingsAroundOneCentre", {{"c.csv", "1,2\n"}},
+     {"--centres", "c.csv", "--radius", "5,6", "--output", "r.gpx"}, 0,
+     "halomark-ring: wrote 722 points (2 rings around 1 centre) to r.gpx\n", ""},
+    {"OneRingAroundTwoCentres", {{"c.csv", "1,2\n3,4\n"}},
+     {"--centres", "c.csv", "--radius", "5", "--output", "r.gpx"}, 0,
+     "halomark-ring: wrote 722 points (2 rings around 2 centres) to r.gpx\n", ""},
+    {"OneFileOfOneRing", {{"c.csv", "1,2,A\n"}, {"out", nullptr}},
+     {"--centres", "c.csv", "--radius", "5", "--output-dir", "out"}, 0,
+     "halomark-ring: wrote 1 file of 361 points in all (1 ring around 1 centre) to out\n", ""},
+    {"TwoFilesOfOneRingEach", {{"c.csv", "1,2,A\n3,4,B\n"}, {"out", nullptr}},
+     {"--centres", "c.csv", "--radius", "5", "--output-dir", "out"}, 0,
+     "halomark-ring: wrote 2 files of 722 points in all (2 rings around 2 centres) to out\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, PreparedRunTest, testing::ValuesIn(PreparedRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The date-and-time field follows the locale the program runs under.
 TEST_F(HalomarkRingTest, PointLinesCarryTheClockInTheLocalesFormat)

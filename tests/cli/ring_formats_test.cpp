@@ -181,6 +181,8 @@ constexpr double FileTolerance = 1e-3;   // metres
 const FormatCase Formats[] = {
     {"TrackOfUnitsByExtension", {"--radius", "1nm,1mi,1000ft"}, "rings.plt", ReadBy::BabelOzi,
      {1852, 1609.344, 304.8}, 361, "segments 3", false, TrackTolerance},
+    {"TrackOfUnitsInAnyCase", {"--radius", "1NM,1Mi,1000FT"}, "rings.plt", ReadBy::BabelOzi,
+     {1852, 1609.344, 304.8}, 361, "segments 3", false, TrackTolerance},
     {"TrackOfADecimalRadius", {"--radius", "1500.5"}, "ring.plt", ReadBy::BabelOzi,
      {1500.5}, 361, "segments 1", false, TrackTolerance},
     {"TrackOfAnyOtherName", {"--radius", "1km", "--points", "13"}, "ring.txt", ReadBy::BabelOzi,
@@ -368,7 +370,8 @@ TEST_F(RingProgramTest, MissingCentreFileIsAnInputOutputFailure)
     const std::string centres = path("missing.csv");
     const auto result = run({"--centres", centres, "--radius", "1km", "--output", path("rings.gpx")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "halomark-ring: File not found: " + centres + "\n");
+    EXPECT_EQ(result.err,
+              "halomark-ring: --centres: cannot read " + centres + ": the file does not exist (File not found)\n");
     EXPECT_TRUE(fs::is_empty(scratch_.path()));
 }
 

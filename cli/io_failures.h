@@ -1,0 +1,18 @@
+// halomark-ring's line for an input/output failure: the path, what is wrong
+// with it as the file system shows it after the failure, and the system's
+// text, as in "cannot write out/ring.plt: the directory out does not exist
+// (Invalid filename)".
+#pragma once
+
+#include <string>
+
+#include "rtl/errors.h"
+
+namespace cli {
+
+enum class FileAccess { Read, Write };
+
+// `path` (UTF-8, as given) is the file that `access` failed on with `error`.
+std::string ioFailureText(FileAccess access, const std::string& path, const rtl::InOutError& error);
+
+}  // namespace cli
