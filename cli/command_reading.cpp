@@ -93,6 +93,10 @@ void checkPresence(const GivenOptions& given)
         if (row.with && given.has(row.id) && !given.has(*row.with))
             throw BadArgument(std::string(row.name) + " goes with " + n(*row.with) + seeHelp);
     for (const OptionRow& row : optionRows())
+        if (row.streamWith && given(row.id) && *given(row.id) == StandardStream && !given.has(*row.streamWith))
+            throw BadArgument(std::string(row.name) + " " + std::string(StandardStream) + " goes with " +
+                              n(*row.streamWith) + seeHelp);
+    for (const OptionRow& row : optionRows())
         if (row.requiredUnless && !given.has(row.id) && !given.has(*row.requiredUnless))
             throw BadArgument(std::string(row.name) + " is required" + seeHelp);
 }

@@ -24,19 +24,19 @@ std::string n(Id id) { return optionName(id); }
 std::string number(long long value) { return std::to_string(value); }
 
 constexpr OptionRow Rows[] = {
-    {Id::Lat, "--lat", "", Kind::Value, "TEXT", Group::Centre, Id::Centres, {}, {}, {},
+    {Id::Lat, "--lat", "", Kind::Value, "TEXT", Group::Centre, Id::Centres, {}, {}, {}, {},
      [] {
          return "latitude of the centre, in the format of " + n(Id::Format) + "\nA latitude lies from " +
                 number(LatitudeLimit) + " S to " + number(LatitudeLimit) + " N (-" + number(LatitudeLimit) + " to " +
                 number(LatitudeLimit) + ").";
      }},
-    {Id::Lon, "--lon", "", Kind::Value, "TEXT", Group::Centre, Id::Centres, {}, {}, {},
+    {Id::Lon, "--lon", "", Kind::Value, "TEXT", Group::Centre, Id::Centres, {}, {}, {}, {},
      [] {
          return "longitude of the centre, in the format of " + n(Id::Format) + "\nA longitude lies from " +
                 number(LongitudeLimit) + " W to " + number(LongitudeLimit) + " E (-" + number(LongitudeLimit) +
                 " to " + number(LongitudeLimit) + ").";
      }},
-    {Id::Format, "--format", "", Kind::Value, "dd|dm|dms", Group::Centre, {}, {}, {}, {},
+    {Id::Format, "--format", "", Kind::Value, "dd|dm|dms", Group::Centre, {}, {}, {}, {}, {},
      [] { return "how " + n(Id::Lat) + " and " + n(Id::Lon) + " are written (default dd):"; },
      OptionListing::PositionFormats,
      [] {
@@ -48,7 +48,7 @@ constexpr OptionRow Rows[] = {
                             "in a latitude, N or S in a longitude), two letters, and\n"
                             "minutes or seconds of 60 or more.");
      }},
-    {Id::Centres, "--centres", "", Kind::Value, "FILE", Group::Centre, {}, {Id::Lat, Id::Lon}, {}, {},
+    {Id::Centres, "--centres", "", Kind::Value, "FILE", Group::Centre, {}, {Id::Lat, Id::Lon}, {}, {}, {},
      [] {
          return "rings around every waypoint of FILE, instead of " + n(Id::Lat) +
                 "\nand " + n(Id::Lon) +
@@ -59,7 +59,7 @@ constexpr OptionRow Rows[] = {
                 "A centre file with a bad line is refused with its line\n"
                 "number, and nothing is written.";
      }},
-    {Id::Radius, "--radius", "", Kind::Value, "LIST", Group::Rings, Id::Rings, {}, {}, {},
+    {Id::Radius, "--radius", "", Kind::Value, "LIST", Group::Rings, Id::Rings, {}, {}, {}, {},
      [] {
          return std::string("radii separated by commas (1000,5000,10000); each a\n"
                             "number with \".\" and an optional unit, in any case:");
@@ -69,30 +69,33 @@ constexpr OptionRow Rows[] = {
          return "A radius is not 0 and at most " + number(static_cast<long long>(MaxRadiusMetres)) +
                 " m either way;\na negative one goes the opposite way round.";
      }},
-    {Id::Rings, "--rings", "", Kind::Value, "N", Group::Rings, {}, {Id::Radius}, Id::Interval, {},
+    {Id::Rings, "--rings", "", Kind::Value, "N", Group::Rings, {}, {Id::Radius}, Id::Interval, {}, {},
      [] { return std::string("N rings (N from 1) at DISTANCE, 2 x DISTANCE ..."); }, OptionListing::None, nullptr,
      [] { return "The last ring is at most " + number(static_cast<long long>(MaxRadiusMetres)) + " m either way."; }},
-    {Id::Interval, "--interval", "", Kind::Value, "DISTANCE", Group::Rings, {}, {Id::Radius}, Id::Rings, {},
+    {Id::Interval, "--interval", "", Kind::Value, "DISTANCE", Group::Rings, {}, {Id::Radius}, Id::Rings, {}, {},
      [] { return "N x DISTANCE, instead of " + n(Id::Radius) + "; DISTANCE as a radius"; }},
-    {Id::Radius2, "--radius2", "", Kind::Value, "DISTANCE", Group::Rings, {}, {}, Id::Radius, {},
+    {Id::Radius2, "--radius2", "", Kind::Value, "DISTANCE", Group::Rings, {}, {}, Id::Radius, {}, {},
      [] {
          return "a second ring, with a single " + n(Id::Radius) +
                 " (in a track file\n"
                 "drawn on WGS 84 with azimuth falling; default: one ring)";
      }},
-    {Id::Points, "--points", "", Kind::Value, "N", Group::Rings, {}, {}, {}, {},
+    {Id::Points, "--points", "", Kind::Value, "N", Group::Rings, {}, {}, {}, {}, {},
      [] {
          return "points a ring, " + number(ring::MinRingPoints) + " to " + number(ring::MaxRingPoints) +
                 " (default " + number(ring::DefaultRingPoints) + "), the last on\nthe first";
      },
      OptionListing::None, nullptr,
      [] { return std::string("They are 360 / (N - 1) degrees of azimuth apart."); }},
-    {Id::Ellipsoid, "--ellipsoid", "", Kind::Value, "CODE", Group::Rings, {}, {}, {}, {},
+    {Id::Ellipsoid, "--ellipsoid", "", Kind::Value, "CODE", Group::Rings, {}, {}, {}, {}, {},
      [] { return "ellipsoid of the rings (default " + number(ring::CreateEllipsoid) + ", WGS 84):"; },
      OptionListing::Ellipsoids},
-    {Id::Output, "--output", "", Kind::Value, "PATH", Group::Output, Id::OutputDir, {}, {}, {},
-     [] { return std::string("the file to write; an existing file is replaced"); }},
-    {Id::OutputDir, "--output-dir", "", Kind::Value, "DIR", Group::Output, {}, {Id::Output}, Id::Centres, {},
+    {Id::Output, "--output", "", Kind::Value, "PATH", Group::Output, Id::OutputDir, {}, {}, {}, Id::To,
+     [] {
+         return "the file to write; an existing file is replaced;\n" + std::string(StandardStream) +
+                " writes to standard output, with " + n(Id::To) + ", and the\nclosing line goes to standard error";
+     }},
+    {Id::OutputDir, "--output-dir", "", Kind::Value, "DIR", Group::Output, {}, {Id::Output}, Id::Centres, {}, {},
      [] {
          return "with " + n(Id::Centres) +
                 ": one file a waypoint in the existing\n"
@@ -108,26 +111,26 @@ constexpr OptionRow Rows[] = {
                             "and no name is written twice, not even in another case: a second\n"
                             "waypoint named Harbour is written to Harbour-2.");
      }},
-    {Id::To, "--to", "", Kind::Value, "FORMAT", Group::Output, {}, {}, {}, {},
+    {Id::To, "--to", "", Kind::Value, "FORMAT", Group::Output, {}, {}, {}, {}, {},
      [] {
          return "the file format (default: by the extension of " + n(Id::Output) + ",\nplt for any other):";
      },
      OptionListing::FileFormats},
     {Id::Polygon, "--polygon", "", Kind::Flag, "", Group::Output, {}, {}, {},
-     FormatOnly{formats::FileFormat::GeoJson, "GeoJSON holds polygons", ""},
+     FormatOnly{formats::FileFormat::GeoJson, "GeoJSON holds polygons", ""}, {},
      [] { return std::string("with geojson: Polygons instead of LineStrings"); }, OptionListing::None, nullptr,
      [] { return std::string("A ring round a pole is closed over the pole."); }},
     {Id::Colour, "--colour", "", Kind::Value, "N", Group::Track, {}, {}, {},
-     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"},
+     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"}, {},
      [] { return "track colour as a whole number (default " + number(ring::CreateColour) + ")"; }},
     {Id::Fill, "--fill", "", Kind::Value, "N", Group::Track, {}, {}, {},
-     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"},
+     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"}, {},
      [] {
          return "fill style of a track of two rings or more (default " + number(ring::CreateFillStyle) +
                 ";\none ring is always written with fill style " + number(ring::CreateFillStyle) + ")";
      }},
     {Id::Description, "--description", "", Kind::Value, "TEXT", Group::Track, {}, {}, {},
-     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"},
+     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"}, {},
      [] {
          return std::string("track description, at most 35 characters are kept\n"
                             "(default \"Range ring at RADIUS.\")\n"
@@ -138,9 +141,9 @@ constexpr OptionRow Rows[] = {
          return std::string("The radius is shown as given, such as \"Range ring at 1.5km.\", and for\n"
                             "three rings or more the description is \"Range rings at FIRST to LAST.\".");
      }},
-    {Id::Help, "--help", "-h", Kind::Action, "", Group::Program, {}, {}, {}, {},
+    {Id::Help, "--help", "-h", Kind::Action, "", Group::Program, {}, {}, {}, {}, {},
      [] { return std::string("show a summary of the options and exit"); }},
-    {Id::Version, "--version", "", Kind::Action, "", Group::Program, {}, {}, {}, {},
+    {Id::Version, "--version", "", Kind::Action, "", Group::Program, {}, {}, {}, {}, {},
      [] { return "show the program's name and version (" + std::string(programVersion()) + ") and exit"; }},
 };
 

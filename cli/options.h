@@ -72,6 +72,7 @@ struct OptionRow {
     std::optional<OptionId> instead[2];      // not together with these
     std::optional<OptionId> with;            // only together with this one
     std::optional<FormatOnly> formatOnly;    // only when the file format is this one
+    std::optional<OptionId> streamWith;      // given as StandardStream, only together with this one
 
     // The help: lines of at most 56 characters (the help's second column),
     // which the manual page refills; `listing` stands between `help` and
@@ -81,6 +82,9 @@ struct OptionRow {
     std::string (*helpAfter)() = nullptr;
     std::string (*manual)() = nullptr;
 };
+
+// The value that names standard input or output instead of a file.
+inline constexpr std::string_view StandardStream = "-";
 
 // Every option, in the order of the help.
 std::span<const OptionRow> optionRows() noexcept;

@@ -332,6 +332,8 @@ const BadArgumentCase BadArguments[] = {
      "--lon needs a value, but the option '--radius' follows (a value that begins with -- is written --lon=VALUE)"},
     {"ValueMissingBeforeHelp", {"--lat", "1", "--lon", "2", "--radius", "-h"},
      "--radius needs a value, but the option '-h' follows (a value that begins with -- is written --radius=VALUE)"},
+    {"StandardOutputWithoutTo", {"--lat", "1", "--lon", "2", "--radius", "5", "--output", "-"},
+     "--output - goes with --to (see --help)", true},
     {"EmptyOutput", {"--lat", "1", "--lon", "2", "--radius", "5", "--output", ""}, "--output: the path is empty", true},
     {"RadiusWithUnknownUnit", {"--lat", "1", "--lon", "2", "--radius", "1.5yd"},
      "--radius: '1.5yd' has the unknown unit 'yd' (units: m, km, nm, mi or ft)"},
