@@ -1,4 +1,4 @@
-// The table of ring-file formats, and the names of rings.
+// The table of ring-file formats with their writers, and the names of rings.
 #include <array>
 #include <cctype>
 
@@ -9,11 +9,11 @@ namespace formats {
 namespace {
 
 constexpr std::array<FileFormatInfo, 5> Formats{{
-    {FileFormat::Plt, "plt", ".plt", "OziExplorer track"},
-    {FileFormat::Gpx, "gpx", ".gpx", "GPX 1.1, a track a ring"},
-    {FileFormat::Kml, "kml", ".kml", "KML 2.2, a folder a centre"},
-    {FileFormat::GeoJson, "geojson", ".geojson", "GeoJSON, a feature a ring"},
-    {FileFormat::Csv, "csv", ".csv", "CSV: ring,point,latitude,longitude"},
+    {FileFormat::Plt, "plt", ".plt", "OziExplorer track", writePlt},
+    {FileFormat::Gpx, "gpx", ".gpx", "GPX 1.1, a track a ring", writeGpx},
+    {FileFormat::Kml, "kml", ".kml", "KML 2.2, a folder a centre", writeKml},
+    {FileFormat::GeoJson, "geojson", ".geojson", "GeoJSON, a feature a ring", writeGeoJson},
+    {FileFormat::Csv, "csv", ".csv", "CSV: ring,point,latitude,longitude", writeCsv},
 }};
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view end)
@@ -52,6 +52,18 @@ const FileFormatInfo* fileFormatOfPath(std::string_view path) noexcept
     if (endsWithIgnoringCase(path, ".json"))
         return &fileFormatInfo(FileFormat::GeoJson);
     return nullptr;
+}
+
+void writeRingFile(FileFormat format, const RingSet& set, rtl::FileSink& sink)
+{
+    fileFormatInfo(format).write(set, sink);
+    sink.commit();
+}
+
+void writeRingFile(FileFormat format, const RingSet& set, const std::string& path)
+{
+    rtl::FileSink sink(path);
+    writeRingFile(format, set, sink);
 }
 
 bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "ring/DS04RING.h"
 #include "rtl/errors.h"
+#include "rtl/file_sink.h"
 
 namespace formats {
 
@@ -33,6 +35,10 @@ struct RingSet {
     int points = ring::DefaultRingPoints;        // a ring, ring::MinRingPoints..MaxRingPoints
     std::int32_t ellipsoid = ring::CreateEllipsoid;  // see GetGeoid
     bool polygons = false;                       // GeoJSON: Polygons instead of LineStrings
+    // The OziExplorer track's own fields (see ring::writeRingsTrack).
+    std::int32_t fillStyle = ring::CreateFillStyle;
+    std::int32_t colour = ring::CreateColour;
+    std::optional<std::string> description;      // Windows-1252; ring::tracksDescription(radii) when none
     // Called after each ring with the rings written so far, when set.
     std::function<void(std::size_t ringsDone, std::size_t ringsInAll)> progress;
 };
@@ -40,11 +46,16 @@ struct RingSet {
 // The formats a ring file can be written in.
 enum class FileFormat { Plt, Gpx, Kml, GeoJson, Csv };
 
+// A writer: writes `set` into `sink` and leaves committing it to the caller,
+// who may complete several files before moving any. Throws rtl::InOutError.
+using RingWriter = void (*)(const RingSet& set, rtl::FileSink& sink);
+
 struct FileFormatInfo {
     FileFormat format;
     std::string_view name;       // its name for --to: "plt", "gpx", "kml", "geojson", "csv"
     std::string_view extension;  // with the point: ".plt"
     std::string_view title;      // "OziExplorer track", ...
+    RingWriter write;
 };
 
 std::span<const FileFormatInfo> fileFormats() noexcept;
@@ -54,29 +65,37 @@ const FileFormatInfo& fileFormatInfo(FileFormat format) noexcept;
 const FileFormatInfo* fileFormatNamed(std::string_view name) noexcept;
 const FileFormatInfo* fileFormatOfPath(std::string_view path) noexcept;
 
+// Writes `set` in `format` into `sink` and commits it: the file is moved
+// over its target, or standard output flushed. Throws rtl::InOutError.
+void writeRingFile(FileFormat format, const RingSet& set, rtl::FileSink& sink);
+// The same into a new file at `path` (UTF-8, used as given).
+void writeRingFile(FileFormat format, const RingSet& set, const std::string& path);
+
 // The name of one ring: "Range ring at 1.5km." or, around a named centre,
 // "Range ring at 1.5km around Harbour.".
 std::string ringName(const Centre& centre, const ring::Radius& radius);
 
-// The writers. Each writes `set` to `path` (UTF-8, used as given) beside its
-// target and moves it over only when complete; throws rtl::InOutError.
-// Coordinates are written with "." and nine decimals of a degree (0.1 mm),
-// longitudes brought into -180..180.
+// The writers, one a format, as the table holds them. Coordinates are
+// written with "." and nine decimals of a degree (0.1 mm), longitudes
+// brought into -180..180; the texts are UTF-8 whatever the names held.
 //
+// OziExplorer track: ring::writeRingsTrack with the set's track fields; the
+// progress is told once, at the end.
+void writePlt(const RingSet& set, rtl::FileSink& sink);
 // GPX 1.1: a waypoint a centre, then one track a ring named by ringName.
-void writeGpx(const RingSet& set, const std::string& path);
+void writeGpx(const RingSet& set, rtl::FileSink& sink);
 // KML 2.2: a Folder a centre holding a Point placemark for the centre and a
 // LineString placemark a ring, each named and described.
-void writeKml(const RingSet& set, const std::string& path);
+void writeKml(const RingSet& set, rtl::FileSink& sink);
 // GeoJSON: a FeatureCollection, a feature a ring, a LineString (or with
 // set.polygons a Polygon); a ring that crosses the antimeridian is cut there
 // into a MultiLineString (MultiPolygon), and a polygon round a pole is closed
 // over the pole. Properties: name, centre [lon, lat], centre_name, radius_m,
 // radius (as given), unit, ellipsoid.
-void writeGeoJson(const RingSet& set, const std::string& path);
+void writeGeoJson(const RingSet& set, rtl::FileSink& sink);
 // CSV: the header "ring,point,latitude,longitude", then a line a point; rings
 // are counted from 1 through the file, points from 1 in each ring.
-void writeCsv(const RingSet& set, const std::string& path);
+void writeCsv(const RingSet& set, rtl::FileSink& sink);
 
 // GeoJSON's geometry of one ring, for the writer and its tests: the points
 // (as ring::ringPoints gives them) as lines or polygons, [longitude, latitude]

@@ -11,6 +11,7 @@
 
 #include "rtl/clock.h"
 #include "rtl/extended.h"
+#include "rtl/file_sink.h"
 
 // A position in decimal degrees, north and east positive.
 struct TGeoPosition {
@@ -175,6 +176,11 @@ struct TrackRing {
 void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid,
                      std::int32_t fillStyle, std::int32_t colour, std::string_view description,
                      const std::string& fileName, const rtl::LocalClock& clock = rtl::localNow);
+// The same lines into `sink` (a file or standard output), which the caller
+// commits once everything it holds has been written.
+void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid,
+                     std::int32_t fillStyle, std::int32_t colour, std::string_view description,
+                     rtl::FileSink& sink, const rtl::LocalClock& clock = rtl::localNow);
 
 // The default description of a track of `radii` (one centre): one or two
 // rings "Range ring at R1." as the Create command and two-ring files have it,
