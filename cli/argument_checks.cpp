@@ -15,8 +15,6 @@
 namespace cli {
 namespace {
 
-constexpr double LatitudeLimit = 90;    // degrees north or south
-constexpr double LongitudeLimit = 180;  // degrees east or west
 
 std::string quoted(std::string_view text)
 {
@@ -149,10 +147,10 @@ void checkCoordinateRange(std::int32_t kind, std::string_view option, double deg
     const bool latitude = kind == geodesy::coordinate_kind::Latitude;
     if (!std::isfinite(degrees))
         throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " is not a finite number of degrees");
-    const double limit = latitude ? LatitudeLimit : LongitudeLimit;
+    const int limit = latitude ? geodesy::LatitudeLimit : geodesy::LongitudeLimit;
     if (std::fabs(degrees) > limit)
-        throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " lies beyond " +
-                          (latitude ? "90 degrees north or south" : "180 degrees east or west"));
+        throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " lies beyond " + std::to_string(limit) +
+                          (latitude ? " degrees north or south" : " degrees east or west"));
 }
 
 void checkDescription(std::string_view option, std::string_view utf8Text)

@@ -58,8 +58,12 @@ namespace ring {
 
 // The ring of the main window's Create command: on WGS 84, unfilled, in
 // colour 5, and loaded into OziExplorer as track 50.
+// A track's fill style 1: not filled, as every one-ring track is written.
+inline constexpr std::int32_t UnfilledStyle = 1;
+// Code 0 has no row of the ellipsoid table and so gives WGS 84 (the second
+// ring of a two-ring track is computed on geodesy::Wgs84EllipsoidCode).
 inline constexpr std::int32_t CreateEllipsoid = 0;
-inline constexpr std::int32_t CreateFillStyle = 1;
+inline constexpr std::int32_t CreateFillStyle = UnfilledStyle;
 inline constexpr std::int32_t CreateColour = 5;
 inline constexpr std::int32_t CreateTrackNumber = 50;
 

@@ -35,8 +35,6 @@ constexpr std::string_view LineEnd = "\r\n";
 constexpr std::size_t MaxLineLength = 250;
 constexpr int DescriptionWidth = 35;
 constexpr std::size_t ColourTextLength = 8;
-constexpr std::int32_t UnfilledStyle = 1;
-constexpr std::int32_t SecondRingEllipsoid = 26;  // WGS_84
 constexpr int LastAzimuth = 360;                  // degrees; closes the ring on azimuth 0
 
 bool sameSecond(const rtl::LocalDateTime& a, const rtl::LocalDateTime& b)
@@ -164,13 +162,13 @@ void writeRingTrackTo(rtl::FileSink& sink, TGeoPosition centre, std::int32_t fir
 {
     const bool oneRing = firstRadius == secondRadius;
     if (oneRing)
-        fillStyle = UnfilledStyle;
+        fillStyle = ring::UnfilledStyle;
 
     TrackWriter writer(sink, clock);
     writeHeader(writer, fillStyle, colour, description, oneRing ? OneRingPointCount : TwoRingsPointCount);
     writer.writeRing(centre, firstRadius, ellipsoid, true);
     if (!oneRing)
-        writer.writeRing(centre, secondRadius, SecondRingEllipsoid, false);
+        writer.writeRing(centre, secondRadius, geodesy::Wgs84EllipsoidCode, false);
 }
 
 }  // namespace
@@ -192,13 +190,12 @@ namespace ring {
 namespace {
 
 constexpr int BreakFlag = 1;  // field 3 of a point line: no line from the point before
-constexpr int OneDegreePoints = 361;
 
 // The set WriteRingTrack writes: one ring, or two of different radii around
 // one centre, whole metres, one point a degree.
 bool isOneOrTwoRingForm(std::span<const TrackRing> rings, int points)
 {
-    if (points != OneDegreePoints || rings.empty() || rings.size() > 2)
+    if (points != DefaultRingPoints || rings.empty() || rings.size() > 2)
         return false;
     for (const TrackRing& ring : rings)
         if (!ring.radius.wholeMetres())
@@ -222,7 +219,7 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
         return;
     }
     if (rings.size() == 1)
-        fillStyle = UnfilledStyle;
+        fillStyle = ring::UnfilledStyle;
     TrackWriter writer(sink, clock);
     const std::size_t pointLines = rings.size() * static_cast<std::size_t>(points);
     writeHeader(writer, fillStyle, colour, description, std::to_string(pointLines));
