@@ -250,7 +250,7 @@ RingCommand readCommand(const OptionValues& values)
             throw BadArgument("--centres: the path is empty");
         formats::CentreFormat ignored;
         if (!formats::centreFormatOfPath(*file, ignored))
-            throw BadArgument("--centres: '" + *file + "' is not a .gpx, .wpt or .csv file");
+            throw BadArgument("--centres: '" + *file + "' is " + formats::notACentreFileText());
         command.centresFile = *file;
     } else {
         formats::Centre centre;

@@ -1,8 +1,7 @@
 // The table of ring-file formats with their writers, and the names of rings.
 #include <array>
-#include <cctype>
 
-#include "formats/formats.h"
+#include "formats/format_support.h"
 
 namespace formats {
 
@@ -15,17 +14,6 @@ constexpr std::array<FileFormatInfo, 5> Formats{{
     {FileFormat::GeoJson, "geojson", ".geojson", "GeoJSON, a feature a ring", writeGeoJson},
     {FileFormat::Csv, "csv", ".csv", "CSV: ring,point,latitude,longitude", writeCsv},
 }};
-
-bool endsWithIgnoringCase(std::string_view text, std::string_view end)
-{
-    if (text.size() < end.size())
-        return false;
-    const std::string_view tail = text.substr(text.size() - end.size());
-    for (std::size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != std::tolower(static_cast<unsigned char>(end[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -47,9 +35,9 @@ const FileFormatInfo* fileFormatNamed(std::string_view name) noexcept
 const FileFormatInfo* fileFormatOfPath(std::string_view path) noexcept
 {
     for (const FileFormatInfo& info : Formats)
-        if (endsWithIgnoringCase(path, info.extension))
+        if (support::endsWithIgnoringCase(path, info.extension))
             return &info;
-    if (endsWithIgnoringCase(path, ".json"))
+    if (support::endsWithIgnoringCase(path, ".json"))
         return &fileFormatInfo(FileFormat::GeoJson);
     return nullptr;
 }
@@ -64,19 +52,6 @@ void writeRingFile(FileFormat format, const RingSet& set, const std::string& pat
 {
     rtl::FileSink sink(path);
     writeRingFile(format, set, sink);
-}
-
-bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept
-{
-    if (endsWithIgnoringCase(path, ".gpx"))
-        format = CentreFormat::Gpx;
-    else if (endsWithIgnoringCase(path, ".wpt"))
-        format = CentreFormat::OziWaypoints;
-    else if (endsWithIgnoringCase(path, ".csv"))
-        format = CentreFormat::Csv;
-    else
-        return false;
-    return true;
 }
 
 std::string ringName(const Centre& centre, const ring::Radius& radius)

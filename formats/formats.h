@@ -17,6 +17,7 @@
 
 #include "ring/DS04RING.h"
 #include "rtl/errors.h"
+#include "rtl/file_reading.h"
 #include "rtl/file_sink.h"
 
 namespace formats {
@@ -122,29 +123,68 @@ private:
     std::size_t line_;
 };
 
-// The formats a centre file can be in, chosen by its extension: ".gpx",
-// ".wpt" (OziExplorer), ".csv" (compared without regard to case).
+// The formats a centre file can be in.
 enum class CentreFormat { Gpx, OziWaypoints, Csv };
-bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept;
 
-// Each reader reads the whole file first and refuses it at its first bad
-// line or element, returning nothing then; throws rtl::InOutError when the
-// file cannot be read, InputError for a bad line. Latitudes must lie in
-// -90..90 and longitudes in -180..180.
+// A reader: the centres of a whole file's text, named `name` in its errors
+// (the path, or rtl::StandardInputName). A UTF-8 byte-order mark at the start
+// is accepted.
+using CentreReader = std::vector<Centre> (*)(std::string_view text, const std::string& name);
+
+struct CentreFormatInfo {
+    CentreFormat format;
+    std::string_view name;       // its name for a format given by hand: "gpx", "wpt", "csv"
+    std::string_view extension;  // with the point, compared without regard to case: ".gpx"
+    std::string_view title;      // "GPX waypoints", ...
+    bool lineLimited;            // lines longer than MaxLineBytes are refused (XML has no lines to limit)
+    CentreReader read;
+};
+
+std::span<const CentreFormatInfo> centreFormats() noexcept;
+const CentreFormatInfo& centreFormatInfo(CentreFormat format) noexcept;
+// By name, or by a path's extension; nullptr when none matches.
+const CentreFormatInfo* centreFormatNamed(std::string_view name) noexcept;
+const CentreFormatInfo* centreFormatOfPath(std::string_view path) noexcept;
+bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept;
+// Why a path names no centre file: "not a .gpx, .wpt or .csv file".
+std::string notACentreFileText();
+
+// The longest line a line-based centre file may hold, in bytes without its
+// line end. A longer one is refused with its number as soon as it is seen,
+// so that a file of one endless line is never read whole.
+inline constexpr std::size_t MaxLineBytes = 64 * 1024;
+
+// The format of a text by its start (a UTF-8 byte-order mark skipped): an
+// OziExplorer waypoint file by its first line "OziExplorer Waypoint File...",
+// GPX by a "<" (as "<?xml" and "<gpx" begin) after any blanks, else CSV.
+CentreFormat recognisedCentreFormat(std::string_view start) noexcept;
+
+// Each reader refuses the file at its first bad line or element, returning
+// nothing then; InputError for a bad line. Latitudes must lie in -90..90 and
+// longitudes in -180..180. Names come out as UTF-8.
 //
 // GPX 1.0 or 1.1: every wpt of the gpx element, with its lat and lon
 // attributes and its name, if any.
-std::vector<Centre> readGpxCentres(const std::string& path);
+std::vector<Centre> readGpxCentres(std::string_view text, const std::string& name);
 // OziExplorer waypoint file: four header lines (the second the datum, which
 // must be WGS 84), then a line a waypoint: number, name, latitude,
-// longitude, and further fields that are not read.
-std::vector<Centre> readOziCentres(const std::string& path);
+// longitude, and further fields that are not read. Names are Windows-1252
+// (UTF-8 where the file starts with a byte-order mark), and OziExplorer's
+// stand-in for a comma in a name, character 209, is a comma again.
+std::vector<Centre> readOziCentres(std::string_view text, const std::string& name);
 // CSV: latitude,longitude[,name], decimal degrees with ".", with or without
 // the header line "latitude,longitude[,name]"; blank lines are skipped; a
 // field may be quoted with '"'.
-std::vector<Centre> readCsvCentres(const std::string& path);
-// The reader of the path's extension; InputError (line 0) for another one.
+std::vector<Centre> readCsvCentres(std::string_view text, const std::string& name);
+
+// The reader of `format` on a whole text.
+std::vector<Centre> readCentreText(std::string_view text, const std::string& name, CentreFormat format);
+// The file at `path` (UTF-8) by the reader of its extension; InputError
+// (line 0) for another extension, rtl::InOutError when it cannot be read.
 std::vector<Centre> readCentres(const std::string& path);
+// Everything `input` holds (a file, or rtl::InputFile::standardInput()),
+// in `format`, or in the format recognisedCentreFormat finds at its start.
+std::vector<Centre> readCentres(rtl::InputFile& input, std::optional<CentreFormat> format);
 
 // ---------------------------------------------------------- file names
 
