@@ -269,7 +269,7 @@ void checkCoordinateRange(std::int32_t kind, std::string_view option, double deg
     const bool latitude = kind == geodesy::coordinate_kind::Latitude;
     if (!std::isfinite(degrees))
         throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " is not a finite number of degrees");
-    const int limit = latitude ? LatitudeLimit : LongitudeLimit;
+    const int limit = latitude ? geodesy::LatitudeLimit : geodesy::LongitudeLimit;
     if (std::fabs(degrees) > limit)
         throw BadArgument(std::string(option) + ": " + quoted(utf8Text) + " lies beyond " + std::to_string(limit) +
                           (latitude ? " degrees north or south" : " degrees east or west"));

@@ -69,10 +69,6 @@ inline constexpr double MaxRadiusMetres = std::numeric_limits<std::int32_t>::max
 // "more than 2147483647 m either way", the end of a refusal of a distance.
 std::string tooLongText();
 
-// The limits of a latitude and a longitude, degrees north or south, east or west.
-inline constexpr int LatitudeLimit = 90;
-inline constexpr int LongitudeLimit = 180;
-
 // A distance as ring::parseRadius reads it ("1500", "1.5km", "-2nm"), not 0
 // and at most MaxRadiusMetres either way. The message tells a zero, an
 // unknown unit, a text that is no number and a distance too long apart.

@@ -212,7 +212,7 @@ RingCommand readCommand(const GivenOptions& given)
         command.centresFile = pathOf(Id::Centres, *file);
         formats::CentreFormat ignored;
         if (!formats::centreFormatOfPath(*file, ignored))
-            throw BadArgument(n(Id::Centres) + ": '" + *file + "' is not a .gpx, .wpt or .csv file");
+            throw BadArgument(n(Id::Centres) + ": '" + *file + "' is " + formats::notACentreFileText());
     } else {
         formats::Centre centre;
         centre.position.Latitude = coordinate(*format, geodesy::coordinate_kind::Latitude, Id::Lat, *given(Id::Lat));

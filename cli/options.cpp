@@ -11,6 +11,7 @@
 #include "cli/argument_checks.h"
 #include "cli/program.h"
 #include "formats/formats.h"
+#include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 
 namespace cli {
@@ -26,15 +27,15 @@ std::string number(long long value) { return std::to_string(value); }
 constexpr OptionRow Rows[] = {
     {Id::Lat, "--lat", "", Kind::Value, "TEXT", Group::Centre, Id::Centres, {}, {}, {}, {},
      [] {
-         return "latitude of the centre, in the format of " + n(Id::Format) + "\nA latitude lies from " +
-                number(LatitudeLimit) + " S to " + number(LatitudeLimit) + " N (-" + number(LatitudeLimit) + " to " +
-                number(LatitudeLimit) + ").";
+         const std::string limit = number(geodesy::LatitudeLimit);
+         return "latitude of the centre, in the format of " + n(Id::Format) + "\nA latitude lies from " + limit +
+                " S to " + limit + " N (-" + limit + " to " + limit + ").";
      }},
     {Id::Lon, "--lon", "", Kind::Value, "TEXT", Group::Centre, Id::Centres, {}, {}, {}, {},
      [] {
-         return "longitude of the centre, in the format of " + n(Id::Format) + "\nA longitude lies from " +
-                number(LongitudeLimit) + " W to " + number(LongitudeLimit) + " E (-" + number(LongitudeLimit) +
-                " to " + number(LongitudeLimit) + ").";
+         const std::string limit = number(geodesy::LongitudeLimit);
+         return "longitude of the centre, in the format of " + n(Id::Format) + "\nA longitude lies from " + limit +
+                " W to " + limit + " E (-" + limit + " to " + limit + ").";
      }},
     {Id::Format, "--format", "", Kind::Value, "dd|dm|dms", Group::Centre, {}, {}, {}, {}, {},
      [] { return "how " + n(Id::Lat) + " and " + n(Id::Lon) + " are written (default dd):"; },

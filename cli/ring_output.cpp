@@ -2,13 +2,11 @@
 // other formats through formats/, with the same rings in each.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "cli/ring_output.h"
 
 #include "cli/program.h"
 
-#include "ring/DS04RING.h"
 #include "rtl/terminal.h"
 
 namespace cli {
@@ -16,18 +14,6 @@ namespace cli {
 namespace {
 
 constexpr std::size_t ShowEvery = 100;  // rings between two redrawings of the progress line
-
-void writeTrack(const RingCommand& command, std::span<const formats::Centre> centres, const std::string& path)
-{
-    std::vector<ring::TrackRing> rings;
-    for (const formats::Centre& centre : centres)
-        for (const ring::Radius& radius : command.radii)
-            rings.push_back({centre.position, radius});
-    const std::string description =
-        command.description ? *command.description : ring::tracksDescription(command.radii);
-    ring::writeRingsTrack(rings, command.points, command.ellipsoid, command.fillStyle, command.colour, description,
-                          path);
-}
 
 }  // namespace
 
@@ -56,28 +42,27 @@ void ProgressLine::finish()
     shown_ = false;
 }
 
-void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, const std::string& path,
+void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, rtl::FileSink& sink,
                     ProgressLine& progress, std::size_t ringsBefore)
 {
-    if (command.to == formats::FileFormat::Plt) {
-        writeTrack(command, centres, path);
-        progress.show(ringsBefore + centres.size() * command.radii.size());
-        return;
-    }
     formats::RingSet set;
     set.centres.assign(centres.begin(), centres.end());
     set.radii = command.radii;
     set.points = command.points;
     set.ellipsoid = command.ellipsoid;
     set.polygons = command.polygons;
+    set.fillStyle = command.fillStyle;
+    set.colour = command.colour;
+    set.description = command.description;
     set.progress = [&progress, ringsBefore](std::size_t done, std::size_t) { progress.show(ringsBefore + done); };
-    switch (command.to) {
-    case formats::FileFormat::Gpx: formats::writeGpx(set, path); break;
-    case formats::FileFormat::Kml: formats::writeKml(set, path); break;
-    case formats::FileFormat::GeoJson: formats::writeGeoJson(set, path); break;
-    case formats::FileFormat::Csv: formats::writeCsv(set, path); break;
-    case formats::FileFormat::Plt: break;
-    }
+    formats::writeRingFile(command.to, set, sink);
+}
+
+void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, const std::string& path,
+                    ProgressLine& progress, std::size_t ringsBefore)
+{
+    rtl::FileSink sink(path);
+    writeRingsFile(command, centres, sink, progress, ringsBefore);
 }
 
 }  // namespace cli

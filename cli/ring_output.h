@@ -41,5 +41,8 @@ private:
 // this file, for the progress line. Throws rtl::InOutError.
 void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, const std::string& path,
                     ProgressLine& progress, std::size_t ringsBefore);
+// The same into `sink` (a file or standard output), committed when complete.
+void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, rtl::FileSink& sink,
+                    ProgressLine& progress, std::size_t ringsBefore);
 
 }  // namespace cli

@@ -1,40 +1,178 @@
-// What the centre readers share: the error, the range checks, and the
-// choice of reader by extension.
+// What the centre readers share: the table of centre formats, the error,
+// the range checks, the recognition of a format by its start, and reading a
+// file or standard input with the line limit.
+#include <array>
 #include <cmath>
 
 #include "formats/centre_reading.h"
+#include "geodesy/DS02GEO.h"
 
 namespace formats {
+
+namespace {
+
+constexpr std::array<CentreFormatInfo, 3> CentreFormats{{
+    {CentreFormat::Gpx, "gpx", ".gpx", "GPX waypoints", false, readGpxCentres},
+    {CentreFormat::OziWaypoints, "wpt", ".wpt", "OziExplorer waypoint file", true, readOziCentres},
+    {CentreFormat::Csv, "csv", ".csv", "CSV: latitude,longitude[,name]", true, readCsvCentres},
+}};
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// Enough of the start to tell the formats apart: the mark, blanks, and the
+// waypoint file's first words.
+constexpr std::size_t RecognitionBytes = 512;
+constexpr std::size_t ReadPiece = 64 * 1024;
+
+}  // namespace
 
 InputError::InputError(const std::string& path, std::size_t line, const std::string& reason)
     : rtl::Exception(path + ":" + std::to_string(line) + ": " + reason), line_(line)
 {
 }
 
+std::span<const CentreFormatInfo> centreFormats() noexcept { return CentreFormats; }
+
+const CentreFormatInfo& centreFormatInfo(CentreFormat format) noexcept
+{
+    return CentreFormats[static_cast<std::size_t>(format)];
+}
+
+const CentreFormatInfo* centreFormatNamed(std::string_view name) noexcept
+{
+    for (const CentreFormatInfo& info : CentreFormats)
+        if (info.name == name)
+            return &info;
+    return nullptr;
+}
+
+const CentreFormatInfo* centreFormatOfPath(std::string_view path) noexcept
+{
+    for (const CentreFormatInfo& info : CentreFormats)
+        if (support::endsWithIgnoringCase(path, info.extension))
+            return &info;
+    return nullptr;
+}
+
+bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept
+{
+    const CentreFormatInfo* info = centreFormatOfPath(path);
+    if (info != nullptr)
+        format = info->format;
+    return info != nullptr;
+}
+
+std::string notACentreFileText()
+{
+    std::string text = "not a ";
+    for (std::size_t i = 0; i < CentreFormats.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == CentreFormats.size() ? " or " : ", ";
+        text += CentreFormats[i].extension;
+    }
+    return text + " file";
+}
+
+CentreFormat recognisedCentreFormat(std::string_view start) noexcept
+{
+    start = support::withoutByteOrderMark(start).text;
+    if (start.starts_with(support::OziWaypointFileStart))
+        return CentreFormat::OziWaypoints;
+    const std::size_t first = start.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && start[first] == '<')
+        return CentreFormat::Gpx;
+    return CentreFormat::Csv;
+}
+
+std::vector<Centre> readCentreText(std::string_view text, const std::string& name, CentreFormat format)
+{
+    return centreFormatInfo(format).read(text, name);
+}
+
+std::vector<Centre> readCentres(rtl::InputFile& input, std::optional<CentreFormat> format)
+{
+    support::CentreTextCollector collector(input.name(), format);
+    std::string piece(ReadPiece, '\0');
+    while (const std::size_t got = input.read(piece.data(), piece.size()))
+        collector.add(std::string_view(piece).substr(0, got));
+    const CentreFormat found = collector.finish();
+    return readCentreText(collector.text(), collector.name(), found);
+}
+
+std::vector<Centre> readCentres(const std::string& path)
+{
+    const CentreFormatInfo* format = centreFormatOfPath(path);
+    if (format == nullptr)
+        throw InputError(path, 0, notACentreFileText());
+    rtl::InputFile input(path);
+    return readCentres(input, format->format);
+}
+
 namespace support {
 
 std::optional<std::string> positionFault(rtl::Extended latitude, rtl::Extended longitude)
 {
-    if (!(std::fabs(latitude) <= 90))
-        return "latitude outside -90..90";
-    if (!(std::fabs(longitude) <= 180))
-        return "longitude outside -180..180";
+    const auto outside = [](const char* what, int limit) {
+        return std::string(what) + " outside -" + std::to_string(limit) + ".." + std::to_string(limit);
+    };
+    if (!(std::fabs(latitude) <= geodesy::LatitudeLimit))
+        return outside("latitude", geodesy::LatitudeLimit);
+    if (!(std::fabs(longitude) <= geodesy::LongitudeLimit))
+        return outside("longitude", geodesy::LongitudeLimit);
     return std::nullopt;
 }
 
-}  // namespace support
-
-std::vector<Centre> readCentres(const std::string& path)
+UnmarkedText withoutByteOrderMark(std::string_view text) noexcept
 {
-    CentreFormat format;
-    if (!centreFormatOfPath(path, format))
-        throw InputError(path, 0, "not a .gpx, .wpt or .csv file");
-    switch (format) {
-    case CentreFormat::Gpx: return readGpxCentres(path);
-    case CentreFormat::OziWaypoints: return readOziCentres(path);
-    case CentreFormat::Csv: break;
-    }
-    return readCsvCentres(path);
+    if (!text.starts_with(ByteOrderMark))
+        return {text, false};
+    return {text.substr(ByteOrderMark.size()), true};
 }
+
+CentreTextCollector::CentreTextCollector(std::string name, std::optional<CentreFormat> format)
+    : name_(std::move(name)), format_(format)
+{
+}
+
+void CentreTextCollector::add(std::string_view bytes)
+{
+    text_.append(bytes);
+    if (!format_ && text_.size() >= RecognitionBytes)
+        recognise();
+    if (format_)
+        scanLines(false);
+}
+
+CentreFormat CentreTextCollector::finish()
+{
+    if (!format_)
+        recognise();
+    scanLines(true);
+    return *format_;
+}
+
+void CentreTextCollector::recognise() { format_ = recognisedCentreFormat(text_); }
+
+void CentreTextCollector::scanLines(bool atEnd)
+{
+    if (!centreFormatInfo(*format_).lineLimited)
+        return;
+    // A line's length leaves out its LF and the CR before it; while the LF
+    // has not come, one byte more than the limit may still be that CR.
+    const auto refuseBeyond = [&](std::size_t end, std::size_t allowed) {
+        if (end - lineStart_ > allowed)
+            throw InputError(name_, line_,
+                             "a line longer than " + std::to_string(MaxLineBytes) + " bytes");
+    };
+    for (std::size_t at; (at = text_.find('\n', scanned_)) != std::string::npos; scanned_ = at + 1) {
+        const bool crBefore = at > lineStart_ && text_[at - 1] == '\r';
+        refuseBeyond(crBefore ? at - 1 : at, MaxLineBytes);
+        lineStart_ = at + 1;
+        ++line_;
+    }
+    scanned_ = text_.size();
+    refuseBeyond(text_.size(), atEnd ? MaxLineBytes : MaxLineBytes + 1);
+}
+
+}  // namespace support
 
 }  // namespace formats

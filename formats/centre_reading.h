@@ -3,13 +3,56 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "formats/format_support.h"
 
 namespace formats::support {
 
+// How an OziExplorer waypoint file's first line begins.
+inline constexpr std::string_view OziWaypointFileStart = "OziExplorer Waypoint File";
+
 // Why a position cannot be a centre (latitude beyond -90..90, longitude
 // beyond -180..180, or not a number), or nothing when it can.
 std::optional<std::string> positionFault(rtl::Extended latitude, rtl::Extended longitude);
+
+// A text without the UTF-8 byte-order mark it may start with, and whether
+// it had one.
+struct UnmarkedText {
+    std::string_view text;
+    bool marked = false;
+};
+UnmarkedText withoutByteOrderMark(std::string_view text) noexcept;
+
+// A centre file's text collected piece by piece as it is read: the format is
+// recognised once enough of the start has come (unless it was given), and a
+// line of a line-based format longer than MaxLineBytes is refused as soon as
+// it has grown past the limit, so that memory stays bounded by the lines
+// kept.
+class CentreTextCollector {
+public:
+    // `name` for the errors; `format` the file's, or nothing to recognise it.
+    CentreTextCollector(std::string name, std::optional<CentreFormat> format);
+
+    // Appends the next bytes. Throws InputError for a line too long.
+    void add(std::string_view bytes);
+    // Ends the text: the format, given or recognised. Throws InputError for
+    // a last line too long.
+    CentreFormat finish();
+
+    const std::string& text() const noexcept { return text_; }
+    const std::string& name() const noexcept { return name_; }
+
+private:
+    void recognise();
+    void scanLines(bool atEnd);
+
+    std::string name_;
+    std::optional<CentreFormat> format_;
+    std::string text_;
+    std::size_t scanned_ = 0;    // bytes of text_ whose line ends have been looked at
+    std::size_t lineStart_ = 0;  // where the line being read starts
+    std::size_t line_ = 1;       // its number, from 1
+};
 
 }  // namespace formats::support

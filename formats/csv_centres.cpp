@@ -1,5 +1,10 @@
 // Centres from CSV: latitude,longitude[,name] a line, with or without a
-// header line; fields may be quoted with '"' ("" stands for one quote).
+// header line; fields may be quoted with '"' ("" stands for one quote). The
+// header names its columns in the usual spellings, latitude or longitude
+// first, and sets the separator, "," or ";". The text is UTF-8 where it is
+// well-formed UTF-8, otherwise Windows-1252, as spreadsheets on Windows save it.
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <utility>
 
@@ -12,9 +17,16 @@ namespace formats {
 namespace {
 
 constexpr std::size_t LeastFields = 2, MostFields = 3;
+constexpr std::array<char, 2> Separators = {',', ';'};
+constexpr std::array<std::string_view, 3> LatitudeNames = {"latitude", "lat", "y"};
+constexpr std::array<std::string_view, 4> LongitudeNames = {"longitude", "lon", "lng", "x"};
+constexpr std::string_view ExpectedHeader =
+    "latitude,longitude[,name] (latitude, lat or y; longitude, lon, lng or x; in any case; "
+    "separated by ',' or ';')";
+constexpr std::size_t QuotedLength = 60;  // bytes of a refused line shown in the message
 
 // The fields of one line; nothing when a quote is left open.
-std::optional<std::vector<std::string>> fieldsOf(std::string_view line)
+std::optional<std::vector<std::string>> fieldsOf(std::string_view line, char separator)
 {
     std::vector<std::string> fields(1);
     bool quoted = false;
@@ -31,7 +43,7 @@ std::optional<std::vector<std::string>> fieldsOf(std::string_view line)
             }
         } else if (c == '"') {
             quoted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             fields.emplace_back();
         } else {
             fields.back() += c;
@@ -42,54 +54,80 @@ std::optional<std::vector<std::string>> fieldsOf(std::string_view line)
     return fields;
 }
 
-std::string lowerCase(std::string text)
+template <std::size_t N>
+bool spelledAs(const std::string& field, const std::array<std::string_view, N>& names)
 {
-    for (char& c : text)
+    std::string lower = rtl::trim(field);
+    for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+    return std::find(names.begin(), names.end(), lower) != names.end();
 }
 
-// "latitude,longitude[,name]" in any case, the first line only.
-bool isHeader(const std::vector<std::string>& fields)
+// Where the coordinates stand in a line, and what separates its fields.
+struct Layout {
+    char separator = ',';
+    std::size_t latitude = 0, longitude = 1;
+};
+
+// The layout a header line sets: its first two fields name latitude and
+// longitude (in either order) when split by one of the separators.
+std::optional<Layout> headerLayout(std::string_view line)
 {
-    return fields.size() >= LeastFields && lowerCase(rtl::trim(fields[0])) == "latitude" &&
-           lowerCase(rtl::trim(fields[1])) == "longitude";
+    for (const char separator : Separators) {
+        const auto fields = fieldsOf(line, separator);
+        if (!fields || fields->size() < LeastFields || fields->size() > MostFields)
+            continue;
+        const std::string &first = (*fields)[0], &second = (*fields)[1];
+        if (spelledAs(first, LatitudeNames) && spelledAs(second, LongitudeNames))
+            return Layout{separator, 0, 1};
+        if (spelledAs(first, LongitudeNames) && spelledAs(second, LatitudeNames))
+            return Layout{separator, 1, 0};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<Centre> readCsvCentres(const std::string& path)
+std::vector<Centre> readCsvCentres(std::string_view text, const std::string& name)
 {
-    const std::string text = support::readWholeFile(path);
-    std::string_view rest = text;
-    if (rest.starts_with("\xEF\xBB\xBF"))  // a UTF-8 byte-order mark
-        rest.remove_prefix(3);
-    const std::vector<std::string_view> lines = support::textLines(rest);
+    const std::string decoded = rtl::utf8OrCp1252ToUtf8(support::withoutByteOrderMark(text).text);
+    const std::vector<std::string_view> lines = support::textLines(decoded);
     std::vector<Centre> centres;
+    Layout layout;
     bool firstLine = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t line = i + 1;
         if (rtl::trim(lines[i]).empty())
             continue;
-        const auto fields = fieldsOf(lines[i]);
+        if (std::exchange(firstLine, false)) {
+            if (const auto header = headerLayout(lines[i])) {
+                layout = *header;
+                continue;
+            }
+            // A first line that does not start with a number is meant as a
+            // header: say which one is understood.
+            const auto fields = fieldsOf(lines[i], layout.separator);
+            if (fields && !rtl::tryTextToFloat(rtl::trim(fields->front())))
+                throw InputError(name, line, "expected a centre or the header " + std::string(ExpectedHeader) +
+                                                 ", found '" + rtl::utf8Prefix(lines[i], QuotedLength) + "'");
+        }
+        const auto fields = fieldsOf(lines[i], layout.separator);
         if (!fields)
-            throw InputError(path, line, "a quoted field is not closed");
-        if (std::exchange(firstLine, false) && isHeader(*fields))
-            continue;
+            throw InputError(name, line, "a quoted field is not closed");
         if (fields->size() < LeastFields || fields->size() > MostFields)
-            throw InputError(path, line, "expected latitude,longitude[,name], found " +
+            throw InputError(name, line, "expected latitude,longitude[,name], found " +
                                              std::to_string(fields->size()) + " fields");
         const auto number = [&](std::size_t field, const char* what) {
             const auto value = rtl::tryTextToFloat((*fields)[field]);
             if (!value)
-                throw InputError(path, line, std::string(what) + " '" + (*fields)[field] + "' is not a number");
+                throw InputError(name, line, std::string(what) + " '" + (*fields)[field] + "' is not a number");
             return *value;
         };
         Centre centre;
-        centre.position.Latitude = number(0, "latitude");
-        centre.position.Longitude = number(1, "longitude");
+        centre.position.Latitude = number(layout.latitude, "latitude");
+        centre.position.Longitude = number(layout.longitude, "longitude");
         if (const auto fault = support::positionFault(centre.position.Latitude, centre.position.Longitude))
-            throw InputError(path, line, *fault);
+            throw InputError(name, line, *fault);
         if (fields->size() == MostFields)
             centre.name = rtl::trim((*fields)[2]);
         centres.push_back(std::move(centre));

@@ -3,20 +3,17 @@
 #include <string>
 
 #include "formats/format_support.h"
-#include "rtl/file_io.h"
 
 namespace formats {
 
 namespace {
 
 constexpr std::string_view CsvHeader = "ring,point,latitude,longitude\r\n";
-constexpr std::size_t FlushSize = 1 << 16;
 
 }  // namespace
 
-void writeCsv(const RingSet& set, const std::string& path)
+void writeCsv(const RingSet& set, rtl::FileSink& sink)
 {
-    rtl::ReplacingFile file(path);
     std::string out(CsvHeader);
     std::size_t ringNumber = 0;
     support::forEachRing(set, [&](const Centre&, const ring::Radius&, const auto& points) {
@@ -31,13 +28,10 @@ void writeCsv(const RingSet& set, const std::string& path)
             out += support::coordinateText(ring::normalisedLongitude(point.Longitude));
             out += "\r\n";
         }
-        if (out.size() > FlushSize) {
-            file.write(out);
-            out.clear();
-        }
+        sink.write(out);
+        out.clear();
     });
-    file.write(out);
-    file.commit();
+    sink.write(out);
 }
 
 }  // namespace formats

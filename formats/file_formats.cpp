@@ -1,31 +1,19 @@
-// The table of ring-file formats, and the names of rings.
+// The table of ring-file formats with their writers, and the names of rings.
 #include <array>
-#include <cctype>
 
-#include "formats/formats.h"
+#include "formats/format_support.h"
 
 namespace formats {
 
 namespace {
 
 constexpr std::array<FileFormatInfo, 5> Formats{{
-    {FileFormat::Plt, "plt", ".plt", "OziExplorer track"},
-    {FileFormat::Gpx, "gpx", ".gpx", "GPX 1.1, a track a ring"},
-    {FileFormat::Kml, "kml", ".kml", "KML 2.2, a folder a centre"},
-    {FileFormat::GeoJson, "geojson", ".geojson", "GeoJSON, a feature a ring"},
-    {FileFormat::Csv, "csv", ".csv", "CSV: ring,point,latitude,longitude"},
+    {FileFormat::Plt, "plt", ".plt", "OziExplorer track", writePlt},
+    {FileFormat::Gpx, "gpx", ".gpx", "GPX 1.1, a track a ring", writeGpx},
+    {FileFormat::Kml, "kml", ".kml", "KML 2.2, a folder a centre", writeKml},
+    {FileFormat::GeoJson, "geojson", ".geojson", "GeoJSON, a feature a ring", writeGeoJson},
+    {FileFormat::Csv, "csv", ".csv", "CSV: ring,point,latitude,longitude", writeCsv},
 }};
-
-bool endsWithIgnoringCase(std::string_view text, std::string_view end)
-{
-    if (text.size() < end.size())
-        return false;
-    const std::string_view tail = text.substr(text.size() - end.size());
-    for (std::size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != std::tolower(static_cast<unsigned char>(end[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -47,24 +35,23 @@ const FileFormatInfo* fileFormatNamed(std::string_view name) noexcept
 const FileFormatInfo* fileFormatOfPath(std::string_view path) noexcept
 {
     for (const FileFormatInfo& info : Formats)
-        if (endsWithIgnoringCase(path, info.extension))
+        if (support::endsWithIgnoringCase(path, info.extension))
             return &info;
-    if (endsWithIgnoringCase(path, ".json"))
+    if (support::endsWithIgnoringCase(path, ".json"))
         return &fileFormatInfo(FileFormat::GeoJson);
     return nullptr;
 }
 
-bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept
+void writeRingFile(FileFormat format, const RingSet& set, rtl::FileSink& sink)
 {
-    if (endsWithIgnoringCase(path, ".gpx"))
-        format = CentreFormat::Gpx;
-    else if (endsWithIgnoringCase(path, ".wpt"))
-        format = CentreFormat::OziWaypoints;
-    else if (endsWithIgnoringCase(path, ".csv"))
-        format = CentreFormat::Csv;
-    else
-        return false;
-    return true;
+    fileFormatInfo(format).write(set, sink);
+    sink.commit();
+}
+
+void writeRingFile(FileFormat format, const RingSet& set, const std::string& path)
+{
+    rtl::FileSink sink(path);
+    writeRingFile(format, set, sink);
 }
 
 std::string ringName(const Centre& centre, const ring::Radius& radius)

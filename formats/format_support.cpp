@@ -1,8 +1,5 @@
 // Shared helpers of the format files.
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cctype>
 
 #include "formats/format_support.h"
 #include "geodesy/DS02GEO.h"
@@ -36,16 +33,15 @@ std::string xmlEscaped(std::string_view text)
     return result;
 }
 
-std::string readWholeFile(const std::string& path)
+bool endsWithIgnoringCase(std::string_view text, std::string_view end) noexcept
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        rtl::raiseIoError(errno == 0 ? ENOENT : errno, path);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        rtl::raiseIoError(EIO, path);
-    return bytes.str();
+    if (text.size() < end.size())
+        return false;
+    const std::string_view tail = text.substr(text.size() - end.size());
+    for (std::size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != std::tolower(static_cast<unsigned char>(end[i])))
+            return false;
+    return true;
 }
 
 std::vector<std::string_view> textLines(std::string_view text)

@@ -1,5 +1,5 @@
-// Helpers the format files share: coordinate texts, XML escaping, reading a
-// whole file and the ellipsoid's name. Not part of the unit's interface.
+// Helpers the format files share: coordinate texts, XML escaping, extensions,
+// lines and the ellipsoid's name. Not part of the unit's interface.
 #pragma once
 
 #include <string>
@@ -20,8 +20,8 @@ std::string coordinateText(rtl::Extended degrees);
 // characters XML 1.0 cannot hold (controls other than tab, LF, CR) dropped.
 std::string xmlEscaped(std::string_view text);
 
-// The whole file; throws rtl::InOutError.
-std::string readWholeFile(const std::string& path);
+// Whether `text` ends in `end`, ASCII letters compared without regard to case.
+bool endsWithIgnoringCase(std::string_view text, std::string_view end) noexcept;
 
 // The lines of a text, each without its LF or CR LF.
 std::vector<std::string_view> textLines(std::string_view text);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 
 #include "ring/DS04RING.h"
 #include "rtl/errors.h"
+#include "rtl/file_reading.h"
+#include "rtl/file_sink.h"
 
 namespace formats {
 
@@ -33,6 +36,10 @@ struct RingSet {
     int points = ring::DefaultRingPoints;        // a ring, ring::MinRingPoints..MaxRingPoints
     std::int32_t ellipsoid = ring::CreateEllipsoid;  // see GetGeoid
     bool polygons = false;                       // GeoJSON: Polygons instead of LineStrings
+    // The OziExplorer track's own fields (see ring::writeRingsTrack).
+    std::int32_t fillStyle = ring::CreateFillStyle;
+    std::int32_t colour = ring::CreateColour;
+    std::optional<std::string> description;      // Windows-1252; ring::tracksDescription(radii) when none
     // Called after each ring with the rings written so far, when set.
     std::function<void(std::size_t ringsDone, std::size_t ringsInAll)> progress;
 };
@@ -40,11 +47,16 @@ struct RingSet {
 // The formats a ring file can be written in.
 enum class FileFormat { Plt, Gpx, Kml, GeoJson, Csv };
 
+// A writer: writes `set` into `sink` and leaves committing it to the caller,
+// who may complete several files before moving any. Throws rtl::InOutError.
+using RingWriter = void (*)(const RingSet& set, rtl::FileSink& sink);
+
 struct FileFormatInfo {
     FileFormat format;
     std::string_view name;       // its name for --to: "plt", "gpx", "kml", "geojson", "csv"
     std::string_view extension;  // with the point: ".plt"
     std::string_view title;      // "OziExplorer track", ...
+    RingWriter write;
 };
 
 std::span<const FileFormatInfo> fileFormats() noexcept;
@@ -54,29 +66,37 @@ const FileFormatInfo& fileFormatInfo(FileFormat format) noexcept;
 const FileFormatInfo* fileFormatNamed(std::string_view name) noexcept;
 const FileFormatInfo* fileFormatOfPath(std::string_view path) noexcept;
 
+// Writes `set` in `format` into `sink` and commits it: the file is moved
+// over its target, or standard output flushed. Throws rtl::InOutError.
+void writeRingFile(FileFormat format, const RingSet& set, rtl::FileSink& sink);
+// The same into a new file at `path` (UTF-8, used as given).
+void writeRingFile(FileFormat format, const RingSet& set, const std::string& path);
+
 // The name of one ring: "Range ring at 1.5km." or, around a named centre,
 // "Range ring at 1.5km around Harbour.".
 std::string ringName(const Centre& centre, const ring::Radius& radius);
 
-// The writers. Each writes `set` to `path` (UTF-8, used as given) beside its
-// target and moves it over only when complete; throws rtl::InOutError.
-// Coordinates are written with "." and nine decimals of a degree (0.1 mm),
-// longitudes brought into -180..180.
+// The writers, one a format, as the table holds them. Coordinates are
+// written with "." and nine decimals of a degree (0.1 mm), longitudes
+// brought into -180..180; the texts are UTF-8 whatever the names held.
 //
+// OziExplorer track: ring::writeRingsTrack with the set's track fields; the
+// progress is told once, at the end.
+void writePlt(const RingSet& set, rtl::FileSink& sink);
 // GPX 1.1: a waypoint a centre, then one track a ring named by ringName.
-void writeGpx(const RingSet& set, const std::string& path);
+void writeGpx(const RingSet& set, rtl::FileSink& sink);
 // KML 2.2: a Folder a centre holding a Point placemark for the centre and a
 // LineString placemark a ring, each named and described.
-void writeKml(const RingSet& set, const std::string& path);
+void writeKml(const RingSet& set, rtl::FileSink& sink);
 // GeoJSON: a FeatureCollection, a feature a ring, a LineString (or with
 // set.polygons a Polygon); a ring that crosses the antimeridian is cut there
 // into a MultiLineString (MultiPolygon), and a polygon round a pole is closed
 // over the pole. Properties: name, centre [lon, lat], centre_name, radius_m,
 // radius (as given), unit, ellipsoid.
-void writeGeoJson(const RingSet& set, const std::string& path);
+void writeGeoJson(const RingSet& set, rtl::FileSink& sink);
 // CSV: the header "ring,point,latitude,longitude", then a line a point; rings
 // are counted from 1 through the file, points from 1 in each ring.
-void writeCsv(const RingSet& set, const std::string& path);
+void writeCsv(const RingSet& set, rtl::FileSink& sink);
 
 // GeoJSON's geometry of one ring, for the writer and its tests: the points
 // (as ring::ringPoints gives them) as lines or polygons, [longitude, latitude]
@@ -103,29 +123,68 @@ private:
     std::size_t line_;
 };
 
-// The formats a centre file can be in, chosen by its extension: ".gpx",
-// ".wpt" (OziExplorer), ".csv" (compared without regard to case).
+// The formats a centre file can be in.
 enum class CentreFormat { Gpx, OziWaypoints, Csv };
-bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept;
 
-// Each reader reads the whole file first and refuses it at its first bad
-// line or element, returning nothing then; throws rtl::InOutError when the
-// file cannot be read, InputError for a bad line. Latitudes must lie in
-// -90..90 and longitudes in -180..180.
+// A reader: the centres of a whole file's text, named `name` in its errors
+// (the path, or rtl::StandardInputName). A UTF-8 byte-order mark at the start
+// is accepted.
+using CentreReader = std::vector<Centre> (*)(std::string_view text, const std::string& name);
+
+struct CentreFormatInfo {
+    CentreFormat format;
+    std::string_view name;       // its name for a format given by hand: "gpx", "wpt", "csv"
+    std::string_view extension;  // with the point, compared without regard to case: ".gpx"
+    std::string_view title;      // "GPX waypoints", ...
+    bool lineLimited;            // lines longer than MaxLineBytes are refused (XML has no lines to limit)
+    CentreReader read;
+};
+
+std::span<const CentreFormatInfo> centreFormats() noexcept;
+const CentreFormatInfo& centreFormatInfo(CentreFormat format) noexcept;
+// By name, or by a path's extension; nullptr when none matches.
+const CentreFormatInfo* centreFormatNamed(std::string_view name) noexcept;
+const CentreFormatInfo* centreFormatOfPath(std::string_view path) noexcept;
+bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept;
+// Why a path names no centre file: "not a .gpx, .wpt or .csv file".
+std::string notACentreFileText();
+
+// The longest line a line-based centre file may hold, in bytes without its
+// line end. A longer one is refused with its number as soon as it is seen,
+// so that a file of one endless line is never read whole.
+inline constexpr std::size_t MaxLineBytes = 64 * 1024;
+
+// The format of a text by its start (a UTF-8 byte-order mark skipped): an
+// OziExplorer waypoint file by its first line "OziExplorer Waypoint File...",
+// GPX by a "<" (as "<?xml" and "<gpx" begin) after any blanks, else CSV.
+CentreFormat recognisedCentreFormat(std::string_view start) noexcept;
+
+// Each reader refuses the file at its first bad line or element, returning
+// nothing then; InputError for a bad line. Latitudes must lie in -90..90 and
+// longitudes in -180..180. Names come out as UTF-8.
 //
 // GPX 1.0 or 1.1: every wpt of the gpx element, with its lat and lon
 // attributes and its name, if any.
-std::vector<Centre> readGpxCentres(const std::string& path);
+std::vector<Centre> readGpxCentres(std::string_view text, const std::string& name);
 // OziExplorer waypoint file: four header lines (the second the datum, which
 // must be WGS 84), then a line a waypoint: number, name, latitude,
-// longitude, and further fields that are not read.
-std::vector<Centre> readOziCentres(const std::string& path);
+// longitude, and further fields that are not read. Names are Windows-1252
+// (UTF-8 where the file starts with a byte-order mark), and OziExplorer's
+// stand-in for a comma in a name, character 209, is a comma again.
+std::vector<Centre> readOziCentres(std::string_view text, const std::string& name);
 // CSV: latitude,longitude[,name], decimal degrees with ".", with or without
 // the header line "latitude,longitude[,name]"; blank lines are skipped; a
 // field may be quoted with '"'.
-std::vector<Centre> readCsvCentres(const std::string& path);
-// The reader of the path's extension; InputError (line 0) for another one.
+std::vector<Centre> readCsvCentres(std::string_view text, const std::string& name);
+
+// The reader of `format` on a whole text.
+std::vector<Centre> readCentreText(std::string_view text, const std::string& name, CentreFormat format);
+// The file at `path` (UTF-8) by the reader of its extension; InputError
+// (line 0) for another extension, rtl::InOutError when it cannot be read.
 std::vector<Centre> readCentres(const std::string& path);
+// Everything `input` holds (a file, or rtl::InputFile::standardInput()),
+// in `format`, or in the format recognisedCentreFormat finds at its start.
+std::vector<Centre> readCentres(rtl::InputFile& input, std::optional<CentreFormat> format);
 
 // ---------------------------------------------------------- file names
 

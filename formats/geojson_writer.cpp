@@ -13,7 +13,6 @@
 #include <string>
 
 #include "formats/format_support.h"
-#include "rtl/file_io.h"
 
 namespace formats {
 
@@ -24,7 +23,6 @@ using Part = std::vector<Position>;
 
 constexpr double Antimeridian = 180;
 constexpr double Pole = 90;
-constexpr std::size_t FlushSize = 1 << 16;
 
 // Rounded to the nine decimals of the other formats; the JSON writer then
 // prints the shortest text that reads back as this double.
@@ -141,9 +139,8 @@ RingGeometry polygonGeometry(std::span<const TGeoPosition> points, bool northern
     return geometry;
 }
 
-void writeGeoJson(const RingSet& set, const std::string& path)
+void writeGeoJson(const RingSet& set, rtl::FileSink& sink)
 {
-    rtl::ReplacingFile file(path);
     const std::string ellipsoid = support::ellipsoidName(set.ellipsoid);
     std::string out = "{\"type\":\"FeatureCollection\",\"features\":[\n";
     bool first = true;
@@ -169,14 +166,11 @@ void writeGeoJson(const RingSet& set, const std::string& path)
         first = false;
         // Names that are not valid UTF-8 are written with U+FFFD rather than refused.
         out += feature.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        if (out.size() > FlushSize) {
-            file.write(out);
-            out.clear();
-        }
+        sink.write(out);
+        out.clear();
     });
     out += "\n]}\n";
-    file.write(out);
-    file.commit();
+    sink.write(out);
 }
 
 }  // namespace formats

@@ -42,9 +42,9 @@ private:
 
 }  // namespace
 
-std::vector<Centre> readGpxCentres(const std::string& path)
+std::vector<Centre> readGpxCentres(std::string_view marked, const std::string& path)
 {
-    const std::string text = support::readWholeFile(path);
+    const std::string_view text = support::withoutByteOrderMark(marked).text;
     const LineIndex lines(text);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default);
@@ -65,7 +65,8 @@ std::vector<Centre> readGpxCentres(const std::string& path)
                 throw InputError(path, line, std::string("wpt without a ") + name + " attribute");
             const auto value = rtl::tryTextToFloat(attribute.value());
             if (!value)
-                throw InputError(path, line, std::string("wpt ") + name + " '" + attribute.value() + "' is not a number");
+                throw InputError(path, line, std::string("wpt ") + name + " '" +
+                                                 rtl::utf8OrCp1252ToUtf8(attribute.value()) + "' is not a number");
             return *value;
         };
         Centre centre;
@@ -75,7 +76,9 @@ std::vector<Centre> readGpxCentres(const std::string& path)
             throw InputError(path, line, "wpt " + *fault);
         for (const pugi::xml_node& child : node.children())
             if (child.type() == pugi::node_element && localName(child) == "name")
-                centre.name = rtl::trim(child.text().get());
+                // A document whose bytes are not the UTF-8 it claims still
+                // gives UTF-8 names.
+                centre.name = rtl::utf8OrCp1252ToUtf8(rtl::trim(child.text().get()));
         centres.push_back(std::move(centre));
     }
     return centres;

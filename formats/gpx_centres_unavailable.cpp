@@ -5,9 +5,9 @@
 
 namespace formats {
 
-std::vector<Centre> readGpxCentres(const std::string& path)
+std::vector<Centre> readGpxCentres(std::string_view, const std::string& name)
 {
-    throw InputError(path, 0, "this build reads waypoint files in OziExplorer .wpt and CSV form only");
+    throw InputError(name, 0, "this build reads waypoint files in OziExplorer .wpt and CSV form only");
 }
 
 }  // namespace formats

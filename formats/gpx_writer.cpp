@@ -4,7 +4,6 @@
 #include <string>
 
 #include "formats/format_support.h"
-#include "rtl/file_io.h"
 
 namespace formats {
 
@@ -16,7 +15,6 @@ constexpr std::string_view GpxStart =
     " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
     " xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd\">\n";
 constexpr std::string_view GpxEnd = "</gpx>\n";
-constexpr std::size_t FlushSize = 1 << 16;
 
 void appendPosition(std::string& out, const TGeoPosition& position)
 {
@@ -29,9 +27,8 @@ void appendPosition(std::string& out, const TGeoPosition& position)
 
 }  // namespace
 
-void writeGpx(const RingSet& set, const std::string& path)
+void writeGpx(const RingSet& set, rtl::FileSink& sink)
 {
-    rtl::ReplacingFile file(path);
     std::string out(GpxStart);
     for (const Centre& centre : set.centres) {
         out += "  <wpt ";
@@ -51,14 +48,11 @@ void writeGpx(const RingSet& set, const std::string& path)
             out += "/>\n";
         }
         out += "    </trkseg>\n  </trk>\n";
-        if (out.size() > FlushSize) {
-            file.write(out);
-            out.clear();
-        }
+        sink.write(out);
+        out.clear();
     });
     out += GpxEnd;
-    file.write(out);
-    file.commit();
+    sink.write(out);
 }
 
 }  // namespace formats

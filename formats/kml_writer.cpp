@@ -4,7 +4,6 @@
 #include <string>
 
 #include "formats/format_support.h"
-#include "rtl/file_io.h"
 
 namespace formats {
 
@@ -15,7 +14,6 @@ constexpr std::string_view KmlStart =
     "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n  <name>Range rings</name>\n";
 constexpr std::string_view KmlEnd = "</Document>\n</kml>\n";
 constexpr std::string_view UnnamedCentre = "Centre";
-constexpr std::size_t FlushSize = 1 << 16;
 
 void appendTuple(std::string& out, const TGeoPosition& position)
 {
@@ -26,9 +24,8 @@ void appendTuple(std::string& out, const TGeoPosition& position)
 
 }  // namespace
 
-void writeKml(const RingSet& set, const std::string& path)
+void writeKml(const RingSet& set, rtl::FileSink& sink)
 {
-    rtl::ReplacingFile file(path);
     std::string out(KmlStart);
     const Centre* open = nullptr;
     const auto closeFolder = [&] {
@@ -57,15 +54,12 @@ void writeKml(const RingSet& set, const std::string& path)
             appendTuple(out, point);
         }
         out += "</coordinates>\n      </LineString>\n    </Placemark>\n";
-        if (out.size() > FlushSize) {
-            file.write(out);
-            out.clear();
-        }
+        sink.write(out);
+        out.clear();
     });
     closeFolder();
     out += KmlEnd;
-    file.write(out);
-    file.commit();
+    sink.write(out);
 }
 
 }  // namespace formats

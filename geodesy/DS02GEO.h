@@ -37,6 +37,8 @@ namespace geodesy {
 // of which hasEllipsoidRow() tells the ones with a row of their own (all but 20).
 inline constexpr std::int32_t FirstEllipsoidCode = 1;
 inline constexpr std::int32_t LastEllipsoidCode = 26;
+// WGS 84's own row, which every code without a row falls back to.
+inline constexpr std::int32_t Wgs84EllipsoidCode = 26;
 bool hasEllipsoidRow(std::int32_t code) noexcept;
 
 }  // namespace geodesy
@@ -64,6 +66,13 @@ namespace geodesy::coordinate_kind {
 inline constexpr std::int32_t Latitude = 1;
 inline constexpr std::int32_t Longitude = 2;
 }  // namespace geodesy::coordinate_kind
+
+namespace geodesy {
+// The range of a coordinate, degrees either side of 0: a latitude within
+// -90..90, a longitude within -180..180.
+inline constexpr int LatitudeLimit = 90;
+inline constexpr int LongitudeLimit = 180;
+}  // namespace geodesy
 
 // Position format index, the selected item of the main window's format group.
 namespace geodesy::position_format {

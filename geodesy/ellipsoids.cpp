@@ -50,7 +50,7 @@ constexpr std::array<EllipsoidRow, 26> EllipsoidTable{{
     {"WGS_84", 6378137.0L, 6356752.3142451793L},                                // 26
 }};
 
-constexpr std::size_t FallbackIndex = 25;  // row 26, WGS_84
+constexpr std::size_t FallbackIndex = geodesy::Wgs84EllipsoidCode - 1;
 constexpr std::int32_t CodeWithoutRow = 20;
 
 static_assert(EllipsoidTable.size() == geodesy::LastEllipsoidCode - geodesy::FirstEllipsoidCode + 1);

@@ -11,6 +11,7 @@
 
 #include "rtl/clock.h"
 #include "rtl/extended.h"
+#include "rtl/file_sink.h"
 
 // A position in decimal degrees, north and east positive.
 struct TGeoPosition {
@@ -57,8 +58,12 @@ namespace ring {
 
 // The ring of the main window's Create command: on WGS 84, unfilled, in
 // colour 5, and loaded into OziExplorer as track 50.
+// A track's fill style 1: not filled, as every one-ring track is written.
+inline constexpr std::int32_t UnfilledStyle = 1;
+// Code 0 has no row of the ellipsoid table and so gives WGS 84 (the second
+// ring of a two-ring track is computed on geodesy::Wgs84EllipsoidCode).
 inline constexpr std::int32_t CreateEllipsoid = 0;
-inline constexpr std::int32_t CreateFillStyle = 1;
+inline constexpr std::int32_t CreateFillStyle = UnfilledStyle;
 inline constexpr std::int32_t CreateColour = 5;
 inline constexpr std::int32_t CreateTrackNumber = 50;
 
@@ -175,6 +180,11 @@ struct TrackRing {
 void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid,
                      std::int32_t fillStyle, std::int32_t colour, std::string_view description,
                      const std::string& fileName, const rtl::LocalClock& clock = rtl::localNow);
+// The same lines into `sink` (a file or standard output), which the caller
+// commits once everything it holds has been written.
+void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid,
+                     std::int32_t fillStyle, std::int32_t colour, std::string_view description,
+                     rtl::FileSink& sink, const rtl::LocalClock& clock = rtl::localNow);
 
 // The default description of a track of `radii` (one centre): one or two
 // rings "Range ring at R1." as the Create command and two-ring files have it,

@@ -6,16 +6,9 @@
 
 namespace ring {
 
-namespace {
-
-constexpr std::string_view DescriptionStart = "Range ring at ";
-constexpr std::string_view DescriptionEnd = "m.";
-
-}  // namespace
-
 std::string defaultDescription(std::int32_t radius)
 {
-    return std::string(DescriptionStart) + std::to_string(radius) + std::string(DescriptionEnd);
+    return ringDescription(radiusOfMetres(radius));
 }
 
 RingRequest createCommandRing(TGeoPosition centre, std::int32_t radius)

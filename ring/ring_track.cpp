@@ -9,7 +9,7 @@
 
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
-#include "rtl/file_io.h"
+#include "rtl/file_sink.h"
 #include "rtl/number_format.h"
 
 namespace {
@@ -35,8 +35,6 @@ constexpr std::string_view LineEnd = "\r\n";
 constexpr std::size_t MaxLineLength = 250;
 constexpr int DescriptionWidth = 35;
 constexpr std::size_t ColourTextLength = 8;
-constexpr std::int32_t UnfilledStyle = 1;
-constexpr std::int32_t SecondRingEllipsoid = 26;  // WGS_84
 constexpr int LastAzimuth = 360;                  // degrees; closes the ring on azimuth 0
 
 bool sameSecond(const rtl::LocalDateTime& a, const rtl::LocalDateTime& b)
@@ -47,7 +45,7 @@ bool sameSecond(const rtl::LocalDateTime& a, const rtl::LocalDateTime& b)
 
 class TrackWriter {
 public:
-    TrackWriter(const std::string& fileName, const rtl::LocalClock& clock) : file_(fileName), clock_(clock) {}
+    TrackWriter(rtl::FileSink& sink, const rtl::LocalClock& clock) : file_(sink), clock_(clock) {}
 
     void writeLine(std::string line)
     {
@@ -113,10 +111,8 @@ public:
         }
     }
 
-    void commit() { file_.commit(); }
-
 private:
-    rtl::ReplacingFile file_;
+    rtl::FileSink& file_;
     const rtl::LocalClock& clock_;
     std::optional<rtl::LocalDateTime> dayCountMoment_;  // the moment dayCountText_ shows
     std::string dayCountText_;
@@ -157,23 +153,36 @@ std::string CommaToBar(std::string_view text)
     return result;
 }
 
+namespace {
+
+// WriteRingTrack's lines, into `sink`, which the caller commits.
+void writeRingTrackTo(rtl::FileSink& sink, TGeoPosition centre, std::int32_t firstRadius, std::int32_t secondRadius,
+                      std::int32_t ellipsoid, std::int32_t fillStyle, std::int32_t colour,
+                      std::string_view description, const rtl::LocalClock& clock)
+{
+    const bool oneRing = firstRadius == secondRadius;
+    if (oneRing)
+        fillStyle = ring::UnfilledStyle;
+
+    TrackWriter writer(sink, clock);
+    writeHeader(writer, fillStyle, colour, description, oneRing ? OneRingPointCount : TwoRingsPointCount);
+    writer.writeRing(centre, firstRadius, ellipsoid, true);
+    if (!oneRing)
+        writer.writeRing(centre, secondRadius, geodesy::Wgs84EllipsoidCode, false);
+}
+
+}  // namespace
+
 void WriteRingTrack(TGeoPosition centre, std::int32_t firstRadius, std::int32_t secondRadius,
                     std::int32_t ellipsoid, std::int32_t fillStyle, std::int32_t colour,
                     std::string_view description, const std::string& fileName,
                     const rtl::LocalClock& clock)
 {
-    const bool oneRing = firstRadius == secondRadius;
-    if (oneRing)
-        fillStyle = UnfilledStyle;
-
     // Written beside the target and moved over it only once complete: a
     // failure leaves no half-written track and the replaced file as it was.
-    TrackWriter writer(fileName, clock);
-    writeHeader(writer, fillStyle, colour, description, oneRing ? OneRingPointCount : TwoRingsPointCount);
-    writer.writeRing(centre, firstRadius, ellipsoid, true);
-    if (!oneRing)
-        writer.writeRing(centre, secondRadius, SecondRingEllipsoid, false);
-    writer.commit();
+    rtl::FileSink sink(fileName);
+    writeRingTrackTo(sink, centre, firstRadius, secondRadius, ellipsoid, fillStyle, colour, description, clock);
+    sink.commit();
 }
 
 namespace ring {
@@ -181,13 +190,12 @@ namespace ring {
 namespace {
 
 constexpr int BreakFlag = 1;  // field 3 of a point line: no line from the point before
-constexpr int OneDegreePoints = 361;
 
 // The set WriteRingTrack writes: one ring, or two of different radii around
 // one centre, whole metres, one point a degree.
 bool isOneOrTwoRingForm(std::span<const TrackRing> rings, int points)
 {
-    if (points != OneDegreePoints || rings.empty() || rings.size() > 2)
+    if (points != DefaultRingPoints || rings.empty() || rings.size() > 2)
         return false;
     for (const TrackRing& ring : rings)
         if (!ring.radius.wholeMetres())
@@ -201,19 +209,18 @@ bool isOneOrTwoRingForm(std::span<const TrackRing> rings, int points)
 }  // namespace
 
 void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid, std::int32_t fillStyle,
-                     std::int32_t colour, std::string_view description, const std::string& fileName,
+                     std::int32_t colour, std::string_view description, rtl::FileSink& sink,
                      const rtl::LocalClock& clock)
 {
     if (isOneOrTwoRingForm(rings, points)) {
         const auto first = static_cast<std::int32_t>(rings.front().radius.metres);
         const auto second = static_cast<std::int32_t>(rings.back().radius.metres);
-        WriteRingTrack(rings.front().centre, first, second, ellipsoid, fillStyle, colour, description, fileName,
-                       clock);
+        writeRingTrackTo(sink, rings.front().centre, first, second, ellipsoid, fillStyle, colour, description, clock);
         return;
     }
     if (rings.size() == 1)
-        fillStyle = UnfilledStyle;
-    TrackWriter writer(fileName, clock);
+        fillStyle = ring::UnfilledStyle;
+    TrackWriter writer(sink, clock);
     const std::size_t pointLines = rings.size() * static_cast<std::size_t>(points);
     writeHeader(writer, fillStyle, colour, description, std::to_string(pointLines));
     bool firstRing = true;
@@ -225,7 +232,15 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
         }
         firstRing = false;
     }
-    writer.commit();
+}
+
+void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid, std::int32_t fillStyle,
+                     std::int32_t colour, std::string_view description, const std::string& fileName,
+                     const rtl::LocalClock& clock)
+{
+    rtl::FileSink sink(fileName);
+    writeRingsTrack(rings, points, ellipsoid, fillStyle, colour, description, sink, clock);
+    sink.commit();
 }
 
 }  // namespace ring

@@ -1,6 +1,7 @@
 #include "rtl/text.h"
 
 #include <array>
+#include <cstdint>
 
 namespace rtl {
 
@@ -177,6 +178,48 @@ std::string utf8Prefix(std::string_view text, std::size_t count)
     const std::size_t length = sequenceLength(static_cast<unsigned char>(text[start]));
     const bool splits = start < count && length > count - start;
     return std::string(text.substr(0, splits ? start : count));
+}
+
+bool isUtf8(std::string_view text) noexcept
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<std::uint8_t>(text[i]);
+        std::size_t length = 0;
+        std::uint32_t code = 0;
+        std::uint32_t least = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2, code = lead & 0x1Fu, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, code = lead & 0x0Fu, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, code = lead & 0x07u, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<std::uint8_t>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string utf8OrCp1252ToUtf8(std::string_view text)
+{
+    // Windows-1252 bytes above 127 seldom line up as UTF-8 sequences, and a
+    // text of ASCII is the same in both.
+    return isUtf8(text) ? std::string(text) : cp1252ToUtf8(text);
 }
 
 }  // namespace rtl

@@ -15,6 +15,15 @@ std::string trim(std::string_view text);
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value.
 std::string cp1252ToUtf8(std::string_view text);
 
+// Whether `text` is well-formed UTF-8: no stray or missing continuation
+// bytes, no overlong form, no surrogate, nothing above U+10FFFF.
+bool isUtf8(std::string_view text) noexcept;
+
+// A text of unknown code page as UTF-8: unchanged when it is well-formed
+// UTF-8, otherwise read as Windows-1252. The settings file's texts and the
+// CSV centre files are read by this rule.
+std::string utf8OrCp1252ToUtf8(std::string_view text);
+
 // UTF-8 to Windows-1252; a character 1252 cannot hold, or a malformed
 // sequence, becomes "?".
 std::string utf8ToCp1252(std::string_view text);

@@ -3,10 +3,12 @@
 // waypoints; the file names a centre for --output-dir.
 
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "formats/formats.h"
 #include "tests/formats/centre_file_texts.h"
+#include "tests/formats/standard_stream.h"
 #include "tests/ring/track_file_reading.h"
 
 namespace {
@@ -92,9 +94,65 @@ const ReadCase Reads[] = {
      "not well-formed XML"},
     {"GpxOtherRoot", "g.gpx", "<?xml version=\"1.0\"?>\n<kml/>\n", {}, 2, "root element is not gpx"},
     {"UnknownExtension", "c.txt", "1,2\n", {}, 0, "not a .gpx, .wpt or .csv file"},
+    // Texts: UTF-8 out, whatever the file's code page.
+    {"CsvWindows1252Name", "c.csv", "1,2,Caf\xE9 \x80\n", {{{1, 2}, "Caf\xC3\xA9 \xE2\x82\xAC"}}, 0, nullptr},
+    {"CsvUtf8NameKept", "c.csv", "1,2,Caf\xC3\xA9\n", {{{1, 2}, "Caf\xC3\xA9"}}, 0, nullptr},
+    {"CsvWindows1252InARefusal", "c.csv", "1,\xE9\n", {}, 1, "longitude '\xC3\xA9' is not a number"},
+    {"OziCommaStandIn", "w.wpt", std::string(OziHeader) + "1,Harbour\xD1 North,10,20\r\n",
+     {{{10, 20}, "Harbour, North"}}, 0, nullptr},
+    // A byte-order mark in every format.
+    {"CsvWithByteOrderMark", "c.csv", "\xEF\xBB\xBF" "latitude,longitude\n1,2\n", {{{1, 2}, ""}}, 0, nullptr},
+    {"OziWithByteOrderMark", "w.wpt", "\xEF\xBB\xBF" + std::string(OziHeader) + "1,Caf\xC3\xA9\xC3\x91 Nord,10,20\r\n",
+     {{{10, 20}, "Caf\xC3\xA9, Nord"}}, 0, nullptr},
+    {"GpxWithByteOrderMark", "g.gpx", "\xEF\xBB\xBF" + std::string(GpxStart) + "<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n",
+     {{{1, 2}, ""}}, 0, nullptr},
+    // The header's spellings, both halves and both separators.
+    {"CsvHeaderLatLon", "c.csv", "lat,lon\n1,2\n", {{{1, 2}, ""}}, 0, nullptr},
+    {"CsvHeaderYX", "c.csv", "y,x,name\n1,2,a\n", {{{1, 2}, "a"}}, 0, nullptr},
+    {"CsvHeaderLngInCapitals", "c.csv", "LAT,LNG\n1,2\n", {{{1, 2}, ""}}, 0, nullptr},
+    {"CsvHeaderLatitudeLongitudeMixedCase", "c.csv", " Latitude , LONGITUDE ,Name\n1,2,a\n", {{{1, 2}, "a"}}, 0,
+     nullptr},
+    {"CsvHeaderSemicolon", "c.csv", "Latitude;Longitude;Name\n-33.9;18.4;Cape Town, harbour\n",
+     {{{-33.9L, 18.4L}, "Cape Town, harbour"}}, 0, nullptr},
+    {"CsvHeaderLongitudeFirst", "c.csv", "lon,lat\n18.4,-33.9\n", {{{-33.9L, 18.4L}, ""}}, 0, nullptr},
+    {"CsvHeaderXYSemicolon", "c.csv", "x;y\n18.4;-33.9\n", {{{-33.9L, 18.4L}, ""}}, 0, nullptr},
+    {"CsvHeaderQuoted", "c.csv", "\"lat\",\"lon\"\n1,2\n", {{{1, 2}, ""}}, 0, nullptr},
+    {"CsvHeaderUnknownNamesTheExpected", "c.csv", "northing,easting\n1,2\n", {}, 1,
+     "expected a centre or the header latitude,longitude[,name] (latitude, lat or y; longitude, lon, lng or x"},
+    {"CsvHeaderLatitudeTwiceNamesTheExpected", "c.csv", "lat,y\n1,2\n", {}, 1, "found 'lat,y'"},
+    {"CsvSemicolonsWithoutHeader", "c.csv", "1;2\n", {}, 1, "expected a centre or the header"},
+    // Lines beyond 64 KiB, refused with their number.
+    {"CsvLineLongerThan64KiB", "c.csv", "1,2\n1,2," + std::string(70000, 'a') + "\n", {}, 2,
+     "a line longer than 65536 bytes"},
+    {"CsvLastLineLongerThan64KiB", "c.csv", "1,2\n\n1,2," + std::string(65533, 'a'), {}, 3,
+     "a line longer than 65536 bytes"},
+    {"CsvLineOf64KiBWithCrLf", "c.csv", "1,2," + std::string(65532, 'a') + "\r\n",
+     {{{1, 2}, std::string(65532, 'a')}}, 0, nullptr},
+    {"OziLineLongerThan64KiB", "w.wpt", std::string(OziHeader) + "1,A," + std::string(65536, '1') + ",20\r\n", {}, 5,
+     "a line longer than 65536 bytes"},
+    {"GpxOnOneLongLine", "g.gpx",
+     std::string(GpxStart) + "<wpt lat=\"1\" lon=\"2\"><desc>" + std::string(100000, 'd') + "</desc></wpt></gpx>",
+     {{{1, 2}, ""}}, 0, nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Formats, CentreReadTest, testing::ValuesIn(Reads),
                          [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// An endless line (/dev/zero) is refused at its line, after no more than
+// the limit and a piece of reading: memory stays bounded.
+TEST(CentreFileTest, EndlessLineRefusedInBoundedMemory)
+{
+    for (const auto format : {std::optional(formats::CentreFormat::Csv), std::optional(formats::CentreFormat::OziWaypoints),
+                              std::optional<formats::CentreFormat>()}) {
+        rtl::InputFile zeros("/dev/zero");
+        try {
+            formats::readCentres(zeros, format);
+            ADD_FAILURE() << "read an endless file";
+        } catch (const formats::InputError& error) {
+            EXPECT_EQ(error.line(), 1u) << error.what();
+            EXPECT_EQ(std::string(error.what()), "/dev/zero:1: a line longer than 65536 bytes");
+        }
+    }
+}
 
 TEST(CentreFileTest, MissingFileIsAnInputOutputError)
 {
@@ -126,6 +184,95 @@ TEST(CentreFileTest, HundredThousandWaypoints)
         EXPECT_EQ(centres.back().position.Longitude, 99999 % 170 + 0.5L) << file;
     }
 }
+
+// A text's format by its start, as standard input is read without a name.
+struct RecogniseCase {
+    const char* name;
+    std::string start;
+    formats::CentreFormat expected;
+};
+void PrintTo(const RecogniseCase& c, std::ostream* os) { *os << c.name; }
+class RecogniseTest : public testing::TestWithParam<RecogniseCase> {};
+
+TEST_P(RecogniseTest, FormatFromTheStart)
+{
+    EXPECT_EQ(formats::recognisedCentreFormat(GetParam().start), GetParam().expected);
+}
+
+const RecogniseCase Recognitions[] = {
+    {"XmlDeclaration", GpxStart, formats::CentreFormat::Gpx},
+    {"GpxElement", "<gpx version=\"1.0\">", formats::CentreFormat::Gpx},
+    {"GpxAfterMarkAndBlanks", "\xEF\xBB\xBF \r\n\t<?xml version=\"1.0\"?>", formats::CentreFormat::Gpx},
+    {"OziWaypoints", OziHeader, formats::CentreFormat::OziWaypoints},
+    {"OziWaypointsAfterMark", "\xEF\xBB\xBF" + std::string(OziHeader), formats::CentreFormat::OziWaypoints},
+    {"OziTrackIsNoWaypointFile", "OziExplorer Track Point File Version 2.1\r\n", formats::CentreFormat::Csv},
+    {"CsvHeader", "latitude,longitude\n1,2\n", formats::CentreFormat::Csv},
+    {"CsvNumbers", "-33.9,18.4\n", formats::CentreFormat::Csv},
+    {"Empty", "", formats::CentreFormat::Csv},
+};
+INSTANTIATE_TEST_SUITE_P(Formats, RecogniseTest, testing::ValuesIn(Recognitions),
+                         [](const testing::TestParamInfo<RecogniseCase>& info) { return std::string(info.param.name); });
+
+// Standard input read whole, in the format given or recognised; the errors
+// name "standard input".
+struct StandardInputCase {
+    const char* name;
+    std::string content;
+    std::optional<formats::CentreFormat> format;
+    std::size_t centres;  // read; or, with `reason`, the line refused
+    const char* reason;
+};
+void PrintTo(const StandardInputCase& c, std::ostream* os) { *os << c.name; }
+class StandardInputTest : public testing::TestWithParam<StandardInputCase> {};
+
+TEST_P(StandardInputTest, ReadsTheFormatGivenOrRecognised)
+{
+    const StandardInputCase& c = GetParam();
+    const track_test::ScratchDirectory scratch("halomark-stdin");
+    const std::string path = scratch.file("input");
+    std::ofstream(path, std::ios::binary) << c.content;
+    const format_test::RedirectedStream input(0, path);
+    rtl::InputFile standardInput = rtl::InputFile::standardInput();
+    EXPECT_EQ(standardInput.name(), "standard input");
+    if (c.reason == nullptr) {
+        const auto centres = formats::readCentres(standardInput, c.format);
+        ASSERT_EQ(centres.size(), c.centres);
+        EXPECT_EQ(centres.back().position.Latitude, 1);
+        EXPECT_EQ(centres.back().position.Longitude, 2);
+        return;
+    }
+    try {
+        formats::readCentres(standardInput, c.format);
+        ADD_FAILURE() << "read a bad input";
+    } catch (const formats::InputError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("standard input:" + std::to_string(c.centres) + ": ", 0), 0u)
+            << error.what();
+        EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+    }
+}
+
+std::string manyCsvLines()
+{
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "1,2,centre " + std::to_string(i) + "\n";
+    return text;
+}
+
+const StandardInputCase StandardInputs[] = {
+    {"GpxRecognised", std::string(GpxStart) + "<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n", std::nullopt, 1, nullptr},
+    {"OziRecognised", std::string(OziHeader) + "1,A,1,2\r\n", std::nullopt, 1, nullptr},
+    {"CsvRecognised", "lat;lon\n1;2\n", std::nullopt, 1, nullptr},
+    {"ShorterThanTheRecognitionNeeds", "1,2", std::nullopt, 1, nullptr},
+    {"ManyPiecesOfCsv", manyCsvLines(), std::nullopt, 20000, nullptr},
+    {"FormatGivenOverTheContent", "<wpt>\n", formats::CentreFormat::Csv, 1, "expected a centre or the header"},
+    {"OziGivenOfACsv", "1,2\n", formats::CentreFormat::OziWaypoints, 1, "not an OziExplorer waypoint file"},
+    {"LongLineRecognisedAsCsv", std::string(200000, '\0'), std::nullopt, 1, "a line longer than 65536 bytes"},
+};
+INSTANTIATE_TEST_SUITE_P(Formats, StandardInputTest, testing::ValuesIn(StandardInputs),
+                         [](const testing::TestParamInfo<StandardInputCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct NamesCase {
     const char* name;

@@ -81,7 +81,7 @@ TEST_P(GeometryTest, PartsStayWithinTheirSideAndClose)
     set.centres = {{{c.lat, c.lon}, "edge"}};
     set.radii = {*ring::parseRadius(c.radius)};
     set.polygons = c.polygon;
-    formats::writeGeoJson(set, file);
+    formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
     const auto layers = format_test::ogrLayers(file);
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers.begin()->second.geometry, c.gdalType);

@@ -9,6 +9,7 @@
 
 #include "formats/formats.h"
 #include "tests/formats/format_readers.h"
+#include "tests/formats/standard_stream.h"
 #include "tests/ring/track_file_reading.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(RingWritersTest, GpxReadByGdalAndGpsBabel)
 {
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.gpx");
-    formats::writeGpx(set, file);
+    formats::writeRingFile(formats::FileFormat::Gpx, set, file);
     if (!format_test::installed("ogrinfo") || !format_test::installed("gpsbabel"))
         GTEST_SKIP() << "gdal-bin or gpsbabel is not installed";
     auto layers = format_test::ogrLayers(file);
@@ -99,7 +100,7 @@ TEST_F(RingWritersTest, GpxHasTheSchemasStructure)
     formats::RingSet set = twoCentres();
     set.centres.push_back({{-16.5L, 179.99L}, ""});  // a ring across the antimeridian
     const std::string file = path("rings.gpx");
-    formats::writeGpx(set, file);
+    formats::writeRingFile(formats::FileFormat::Gpx, set, file);
     if (format_test::installed("xmllint")) {
         EXPECT_EQ(format_test::run("xmllint --noout " + format_test::quoted(file)).status, 0);
     }
@@ -141,7 +142,7 @@ TEST_F(RingWritersTest, KmlReadByGdalAndGpsBabel)
 {
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.kml");
-    formats::writeKml(set, file);
+    formats::writeRingFile(formats::FileFormat::Kml, set, file);
     if (!format_test::installed("ogrinfo") || !format_test::installed("gpsbabel"))
         GTEST_SKIP() << "gdal-bin or gpsbabel is not installed";
     auto layers = format_test::ogrLayers(file);
@@ -163,7 +164,7 @@ TEST_F(RingWritersTest, GeoJsonReadByGdal)
 {
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.geojson");
-    formats::writeGeoJson(set, file);
+    formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
     if (!format_test::installed("ogrinfo"))
         GTEST_SKIP() << "gdal-bin is not installed";
     auto layers = format_test::ogrLayers(file);
@@ -186,7 +187,7 @@ TEST_F(RingWritersTest, GeoJsonPolygonsReadByGdal)
     formats::RingSet set = twoCentres();
     set.polygons = true;
     const std::string file = path("rings.geojson");
-    formats::writeGeoJson(set, file);
+    formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
     if (!format_test::installed("ogrinfo"))
         GTEST_SKIP() << "gdal-bin is not installed";
     auto layers = format_test::ogrLayers(file);
@@ -206,7 +207,7 @@ TEST_F(RingWritersTest, CsvReadByGdal)
 {
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.csv");
-    formats::writeCsv(set, file);
+    formats::writeRingFile(formats::FileFormat::Csv, set, file);
     const std::string bytes = readBytes(file);
     EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1), "ring,point,latitude,longitude\r\n");
     EXPECT_NE(bytes.find("\r\n4,73,"), std::string::npos) << "rings count through the file";
@@ -232,7 +233,7 @@ TEST_F(RingWritersTest, ProgressAfterEveryRing)
     formats::RingSet set = twoCentres();
     std::vector<std::pair<std::size_t, std::size_t>> calls;
     set.progress = [&calls](std::size_t done, std::size_t all) { calls.emplace_back(done, all); };
-    formats::writeCsv(set, path("rings.csv"));
+    formats::writeRingFile(formats::FileFormat::Csv, set, path("rings.csv"));
     const std::vector<std::pair<std::size_t, std::size_t>> expected{{1, 4}, {2, 4}, {3, 4}, {4, 4}};
     EXPECT_EQ(calls, expected);
 }
@@ -240,11 +241,102 @@ TEST_F(RingWritersTest, ProgressAfterEveryRing)
 TEST_F(RingWritersTest, MissingDirectoryWritesNothing)
 {
     const formats::RingSet set = twoCentres();
-    using Writer = void (*)(const formats::RingSet&, const std::string&);
-    for (const Writer writer : {Writer(formats::writeGpx), Writer(formats::writeKml), Writer(formats::writeGeoJson),
-                                Writer(formats::writeCsv)})
-        EXPECT_THROW(writer(set, path("missing/rings.out")), rtl::InOutError);
+    for (const formats::FileFormatInfo& format : formats::fileFormats())
+        EXPECT_THROW(formats::writeRingFile(format.format, set, path("missing/rings.out")), rtl::InOutError)
+            << format.name;
     EXPECT_TRUE(scratch_.entriesExcept("").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The point lines of a track without their two time fields, which read the
+// clock; every other line whole.
+std::string withoutMoments(const std::string& bytes)
+{
+    std::string kept;
+    for (const std::string& line : track_test::crlfLines(bytes)) {
+        const auto fields = track_test::splitFields(line);
+        const std::size_t keep = fields.size() == 6 ? 4 : fields.size();
+        for (std::size_t i = 0; i < keep; ++i)
+            kept += (i ? "," : "") + fields[i];
+        kept += "\n";
+    }
+    return kept;
+}
+
+class StandardOutputTest : public testing::TestWithParam<formats::FileFormatInfo> {
+protected:
+    const ScratchDirectory scratch_{"halomark-stdout"};
+};
+
+// Every format written to standard output is the file written to a path,
+// byte for byte (a track's moments aside), LF kept as LF.
+TEST_P(StandardOutputTest, SameBytesAsTheFile)
+{
+    const formats::FileFormatInfo& format = GetParam();
+    const formats::RingSet set = twoCentres();
+    const std::string file = scratch_.file("rings.out"), piped = scratch_.file("piped.out");
+    formats::writeRingFile(format.format, set, file);
+    {
+        const format_test::RedirectedStream output(1, piped);
+        rtl::FileSink sink = rtl::FileSink::standardOutput();
+        EXPECT_TRUE(sink.isStandardOutput());
+        EXPECT_EQ(sink.name(), "standard output");
+        formats::writeRingFile(format.format, set, sink);
+    }
+    const std::string expected = readBytes(file), got = readBytes(piped);
+    ASSERT_GT(expected.size(), 1000u);
+    if (format.format == formats::FileFormat::Plt)
+        EXPECT_EQ(withoutMoments(got), withoutMoments(expected));
+    else
+        EXPECT_EQ(got, expected);
+    EXPECT_EQ(scratch_.entriesExcept("").size(), 2u);  // no temporary beside anything
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, StandardOutputTest, testing::ValuesIn(formats::fileFormats().begin(), formats::fileFormats().end()),
+                         [](const testing::TestParamInfo<formats::FileFormatInfo>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// More than the sink holds at once (several pieces of 64 KiB) arrives whole
+// and in order.
+TEST(StandardOutputSinkTest, ManyPiecesInOrder)
+{
+    const ScratchDirectory scratch("halomark-stdout");
+    const std::string piped = scratch.file("piped.out");
+    std::string expected;
+    {
+        const format_test::RedirectedStream output(1, piped);
+        rtl::FileSink sink = rtl::FileSink::standardOutput();
+        for (int i = 0; i < 30000; ++i) {
+            const std::string line = std::to_string(i) + " a line of the output\n";
+            sink.write(line);
+            expected += line;
+        }
+        sink.commit();
+    }
+    EXPECT_EQ(readBytes(piped), expected);
+}
+
+// Writing into a closed standard output is an input/output error that names
+// the stream.
+TEST(StandardOutputSinkTest, ClosedStreamIsAnInputOutputError)
+{
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    ::close(1);
+    try {
+        rtl::FileSink sink = rtl::FileSink::standardOutput();
+        sink.write("x");
+        sink.commit();
+        ADD_FAILURE() << "wrote into a closed stream";
+    } catch (const rtl::InOutError& error) {
+        EXPECT_EQ(error.path(), "standard output");
+    }
+    ::dup2(saved, 1);
+    ::close(saved);
 }
 
 }  // namespace
