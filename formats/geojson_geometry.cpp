@@ -36,29 +36,39 @@ namespace geojson {
 
 std::int64_t writtenUnits(rtl::Extended degrees)
 {
+    // The text has exactly nine decimals: its digits are the units.
     const std::string text = support::coordinateText(degrees);
-    std::string digits;
-    digits.reserve(text.size());
-    for (const char c : text)
-        if (c != '.')
-            digits.push_back(c);
     std::int64_t units = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, units);
-    if (error != std::errc() || stop != end)
-        throw rtl::ConvertError(text);
-    return units;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            units = units * 10 + (c - '0');
+        else if (c != '.' && c != '-')
+            throw rtl::ConvertError(text);  // "NAN", "INF"
+    }
+    return text.front() == '-' ? -units : units;
 }
 
 std::string decimalText(std::int64_t units)
 {
     const std::uint64_t magnitude =
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-    std::string fraction = std::to_string(magnitude % UnitsPerDegree);
-    fraction.insert(0, 9 - fraction.size(), '0');
-    while (fraction.size() > 1 && fraction.back() == '0')
-        fraction.pop_back();
-    return (units < 0 ? "-" : "") + std::to_string(magnitude / UnitsPerDegree) + "." + fraction;
+    char buffer[32];
+    char* end = buffer;
+    if (units < 0)
+        *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, magnitude / UnitsPerDegree).ptr;
+    *end++ = '.';
+    // Nine digits of the fraction, then the trailing zeros dropped but one.
+    std::uint64_t fraction = magnitude % UnitsPerDegree;
+    char* digits = end;
+    for (int i = 8; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    end = digits + 9;
+    while (end > digits + 1 && end[-1] == '0')
+        --end;
+    return std::string(buffer, end);
 }
 
 }  // namespace geojson

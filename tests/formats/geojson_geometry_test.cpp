@@ -1,11 +1,15 @@
 // GeoJSON geometry at the edges of the plane: a ring across the antimeridian
-// cut there, a ring round a pole closed over the pole, and a ring that
-// touches neither left whole; GDAL reads the written files.
+// cut there, a ring round a pole closed over the pole, one round both poles
+// as the world with a hole or a notched outline, and a ring that touches
+// neither left whole; GDAL reads the written files. Then the numbers the
+// file is written in.
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "formats/formats.h"
+#include "formats/geojson_geometry.h"
 #include "tests/formats/format_readers.h"
 #include "tests/ring/track_file_reading.h"
 
@@ -121,5 +125,45 @@ const GeometryCase Geometries[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Formats, GeometryTest, testing::ValuesIn(Geometries),
                          [](const testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The written numbers: nine decimals at most, rounded once from 80 bits as
+// the other formats round them, and no minus sign on a zero.
+struct NumberCase {
+    const char* name;
+    long double degrees;
+    std::int64_t units;
+    const char* text;
+};
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+class GeoJsonNumberTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(GeoJsonNumberTest, RoundedOnceAndWrittenWithAtMostNineDecimals)
+{
+    const NumberCase& c = GetParam();
+    EXPECT_EQ(formats::geojson::writtenUnits(c.degrees), c.units);
+    EXPECT_EQ(formats::geojson::decimalText(c.units), c.text);
+}
+
+const NumberCase Numbers[] = {
+    {"Zero", 0.0L, 0, "0.0"},
+    {"TinyNegativeIsZero", -1e-12L, 0, "0.0"},
+    {"SmallestNegative", -1e-9L, -1, "-0.000000001"},
+    {"TrailingZerosDropped", 18.4241L, 18424100000, "18.4241"},
+    {"Antimeridian", -180.0L, -180000000000, "-180.0"},
+    {"TieRoundsAway", 89.9999999995L, 90000000000, "90.0"},
+    // Printed by the JSON library from its double as -61.438503592000004.
+    {"NineDecimalsStayNine", -61.438503592L, -61438503592, "-61.438503592"},
+};
+INSTANTIATE_TEST_SUITE_P(Formats, GeoJsonNumberTest, testing::ValuesIn(Numbers),
+                         [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+TEST(GeoJsonNumber, NotANumberIsRefused)
+{
+    EXPECT_THROW(formats::geojson::writtenUnits(std::numeric_limits<long double>::quiet_NaN()), rtl::ConvertError);
+}
 
 }  // namespace
