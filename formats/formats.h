@@ -86,7 +86,7 @@ void writeCsv(const RingSet& set, const std::string& path);
 // A position is [longitude, latitude] in whole units of 1e-9 degree (the
 // nine decimals written), so that positions compare as written; longitudes
 // lie within -180..180 and latitudes within -90..90. No position follows
-// one equal to it, and none repeats but a closed path's last.
+// one equal to it.
 //
 // Where the ring meets +-180 it is cut: the cut point, written on both sides
 // (180 and -180, one latitude), is the point of the ring there, found by
@@ -126,9 +126,9 @@ RingGeometry lineGeometry(const RingCircle& circle, std::span<const TGeoPosition
 //     uncovered as its hole (clockwise); where that cap crosses +-180 it
 //     cannot be a hole (it would touch the outline along the antimeridian),
 //     so the outline runs round its two halves instead, one Polygon with a
-//     notch in each side. This is how RFC 7946 readers, GDAL and shapely
-//     draw a region that holds both poles: a hole that is the small cap on
-//     its own, or its complement written clockwise, reads as that cap.
+//     notch in each side. Readers (GDAL, shapely) take a lone ring as what
+//     it encloses on the plane, whichever way it runs, so a disk round both
+//     poles can only be written as the plane less the cap.
 RingGeometry polygonGeometry(const RingCircle& circle, std::span<const TGeoPosition> points);
 
 // ------------------------------------------------------------ centre files

@@ -81,7 +81,6 @@ using Path = RingGeometry::Path;
 using geojson::UnitsPerDegree;
 using geojson::writtenUnits;
 
-constexpr X RadiansPerDegree = 0.01745329251994329576923690768488612713443L;
 constexpr std::int64_t Antimeridian = 180 * UnitsPerDegree;
 constexpr std::int64_t Pole = 90 * UnitsPerDegree;
 
@@ -139,9 +138,10 @@ public:
         return nodeAt(az, {problem.EndLat, problem.EndLon});
     }
 
-    // How far apart along the ring two azimuths at most put its points:
-    // the reduced length is never longer than the radius.
-    X spacing(X azA, X azB) const { return (azB - azA) * RadiansPerDegree * metres_; }
+    // How far apart along the ring two azimuths at most put its points: the
+    // reduced length is never longer than the radius, and a degree is less
+    // than 1/57 of a radian.
+    X spacing(X azA, X azB) const { return (azB - azA) * metres_ / 57; }
 
 private:
     TDirectProblem problem_;
