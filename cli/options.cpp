@@ -120,7 +120,11 @@ constexpr OptionRow Rows[] = {
     {Id::Polygon, "--polygon", "", Kind::Flag, "", Group::Output, {}, {}, {},
      FormatOnly{formats::FileFormat::GeoJson, "GeoJSON holds polygons", ""}, {},
      [] { return std::string("with geojson: Polygons instead of LineStrings"); }, OptionListing::None, nullptr,
-     [] { return std::string("A ring round a pole is closed over the pole."); }},
+     [] {
+         return std::string("A ring round a pole is closed along that pole's edge of the map, and one\n"
+                            "round both poles is the world's outline with the uncovered cap as a hole\n"
+                            "(or notched round it where the cap crosses the antimeridian).");
+     }},
     {Id::Colour, "--colour", "", Kind::Value, "N", Group::Track, {}, {}, {},
      FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"}, {},
      [] { return "track colour as a whole number (default " + number(ring::CreateColour) + ")"; }},

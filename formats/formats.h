@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ring/DS04RING.h"
@@ -88,27 +89,67 @@ void writeGpx(const RingSet& set, rtl::FileSink& sink);
 // KML 2.2: a Folder a centre holding a Point placemark for the centre and a
 // LineString placemark a ring, each named and described.
 void writeKml(const RingSet& set, rtl::FileSink& sink);
-// GeoJSON: a FeatureCollection, a feature a ring, a LineString (or with
-// set.polygons a Polygon); a ring that crosses the antimeridian is cut there
-// into a MultiLineString (MultiPolygon), and a polygon round a pole is closed
-// over the pole. Properties: name, centre [lon, lat], centre_name, radius_m,
-// radius (as given), unit, ellipsoid.
+// GeoJSON (RFC 7946): a FeatureCollection, a feature a ring, a LineString
+// (or with set.polygons a Polygon) as lineGeometry and polygonGeometry make
+// it. Numbers have at most nine decimals (trailing zeros dropped, one kept).
+// Properties: name, centre [lon, lat], centre_name, radius_m, radius (as
+// given), unit, ellipsoid.
 void writeGeoJson(const RingSet& set, rtl::FileSink& sink);
 // CSV: the header "ring,point,latitude,longitude", then a line a point; rings
 // are counted from 1 through the file, points from 1 in each ring.
 void writeCsv(const RingSet& set, rtl::FileSink& sink);
 
-// GeoJSON's geometry of one ring, for the writer and its tests: the points
-// (as ring::ringPoints gives them) as lines or polygons, [longitude, latitude]
-// pairs within -180..180. `lines` holds one part for a LineString (or
-// Polygon), several for a Multi geometry; each polygon part is one closed
-// exterior ring, counter-clockwise.
-struct RingGeometry {
-    bool multi = false;
-    std::vector<std::vector<std::pair<double, double>>> parts;
+// GeoJSON's geometry of one ring, for the writer and its tests.
+//
+// The ring: `points` as ring::ringPoints gives them for `circle` (azimuth
+// k * 360 / (points.size() - 1), the last point on the first), at least 3.
+// A position is [longitude, latitude] in whole units of 1e-9 degree (the
+// nine decimals written), so that positions compare as written; longitudes
+// lie within -180..180 and latitudes within -90..90. No position follows
+// one equal to it.
+//
+// Where the ring meets +-180 it is cut: the cut point, written on both sides
+// (180 and -180, one latitude), is the point of the ring there, found by
+// bisection on azimuth with GeodeticDirect (10 micrometres along the ring),
+// not interpolated between two points. A point on a pole is written as the
+// pole's edge of the plane, from the longitude the ring arrives on to the one
+// it leaves on. Where the ring passes within a step of a pole, points of the
+// ring between two of `points` are added there (bisecting the azimuth until
+// each step moves at most 90 degrees of longitude), so that the ring goes
+// round the pole on the side it really does.
+struct RingCircle {
+    TGeoPosition centre;
+    rtl::Extended metres = 0;  // radius along the geodesic; negative through the opposite azimuths
+    std::int32_t ellipsoid = ring::CreateEllipsoid;  // see GetGeoid
 };
-RingGeometry lineGeometry(std::span<const TGeoPosition> points);
-RingGeometry polygonGeometry(std::span<const TGeoPosition> points, bool northernCentre);
+struct RingGeometry {
+    using Position = std::pair<std::int64_t, std::int64_t>;  // lon, lat in 1e-9 degree
+    using Path = std::vector<Position>;
+    bool multi = false;  // a MultiLineString or MultiPolygon
+    // A line: one part a piece, each one path; a ring cut nowhere is one
+    // closed path (a LineString). A polygon: one part a polygon, its exterior
+    // first (counter-clockwise), then its hole (clockwise), each closed.
+    std::vector<std::vector<Path>> parts;
+};
+// The ring in azimuth order (clockwise round the centre), cut at +-180: a
+// ring round one pole is cut once and is one open LineString from one side
+// to the other; cut twice, a MultiLineString of two pieces.
+RingGeometry lineGeometry(const RingCircle& circle, std::span<const TGeoPosition> points);
+// The disk the ring bounds, on the plane of longitude and latitude:
+//   - round neither pole and cut nowhere: the ring, counter-clockwise;
+//   - cut twice, round neither pole: a MultiPolygon, each piece closed along
+//     its side of the antimeridian;
+//   - round one pole (cut once): one Polygon, closed along the antimeridian
+//     and that pole's edge of the plane;
+//   - round both poles (a radius beyond about 10,000 km): the world's outline
+//     (-180..180, -90..90) counter-clockwise, with the cap the ring leaves
+//     uncovered as its hole (clockwise); where that cap crosses +-180 it
+//     cannot be a hole (it would touch the outline along the antimeridian),
+//     so the outline runs round its two halves instead, one Polygon with a
+//     notch in each side. Readers (GDAL, shapely) take a lone ring as what
+//     it encloses on the plane, whichever way it runs, so a disk round both
+//     poles can only be written as the plane less the cap.
+RingGeometry polygonGeometry(const RingCircle& circle, std::span<const TGeoPosition> points);
 
 // ------------------------------------------------------------ centre files
 

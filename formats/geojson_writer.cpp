@@ -1,143 +1,113 @@
-// GeoJSON (RFC 7946): a FeatureCollection with a feature a ring. Positions
-// are [longitude, latitude] within -180..180; a ring that crosses the
-// antimeridian is cut there (section 3.1.9), and a polygon's exterior ring
-// runs counter-clockwise (section 3.1.6). Each feature is made with
-// nlohmann::json and written as soon as it is complete, so that a file of
-// many rings never stands in memory whole.
+// GeoJSON (RFC 7946): a FeatureCollection with a feature a ring, its
+// geometry as lineGeometry or polygonGeometry makes it. Each feature is
+// written as soon as it is complete, so that a file of many rings never
+// stands in memory whole.
 //
-// Notation: lon, lat in degrees; a "crossing" is a step between two
-// consecutive points whose longitudes differ by more than 180 degrees.
-#include <algorithm>
-#include <cmath>
+// The numbers are written from their exact decimal text, never from a double:
+// nlohmann-json prints a double as the shortest text that reads back as that
+// double, which for a value rounded to nine decimals is often seventeen
+// digits ("-61.438503592000004"). nlohmann-json escapes the texts.
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "formats/format_support.h"
+#include "formats/geojson_geometry.h"
+#include "rtl/file_sink.h"
+#include "rtl/number_format.h"
 
 namespace formats {
 
 namespace {
 
-using Position = std::pair<double, double>;  // lon, lat
-using Part = std::vector<Position>;
+using Position = RingGeometry::Position;
+using Path = RingGeometry::Path;
 
-constexpr double Antimeridian = 180;
-constexpr double Pole = 90;
+constexpr int MetreDecimals = 9;
 
-// Rounded to the nine decimals of the other formats; the JSON writer then
-// prints the shortest text that reads back as this double.
-double rounded(double degrees)
+// A JSON string; names that are not valid UTF-8 get U+FFFD rather than
+// being refused.
+std::string jsonText(const std::string& text)
 {
-    constexpr double Scale = 1e9;
-    return std::round(degrees * Scale) / Scale;
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// The ring's positions, longitudes normalised, in the given order.
-Part positionsOf(std::span<const TGeoPosition> points, bool reversed)
+void appendPosition(std::string& out, const Position& position)
 {
-    Part part;
-    part.reserve(points.size());
-    for (const TGeoPosition& point : points)
-        part.emplace_back(static_cast<double>(ring::normalisedLongitude(point.Longitude)),
-                          static_cast<double>(point.Latitude));
-    if (reversed)
-        std::reverse(part.begin(), part.end());
-    return part;
+    out += '[';
+    out += geojson::decimalText(position.first);
+    out += ',';
+    out += geojson::decimalText(position.second);
+    out += ']';
 }
 
-// The closed ring cut at every crossing, the cut points interpolated on the
-// antimeridian. With crossings, the piece before the first and the piece after
-// the last are one (the ring closes between them) and are joined.
-std::vector<Part> cutAtAntimeridian(const Part& ring, std::size_t& crossings)
+// A JSON array of `items`, each written by appendItem.
+template <typename Item, typename AppendItem>
+void appendArray(std::string& out, const std::vector<Item>& items, AppendItem&& appendItem)
 {
-    std::vector<Part> pieces(1);
-    crossings = 0;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        if (i > 0) {
-            const auto [lonA, latA] = ring[i - 1];
-            const auto [lonB, latB] = ring[i];
-            if (std::abs(lonB - lonA) > Antimeridian) {
-                // Eastward across +180 when A is east, else westward across -180.
-                const double side = lonA > 0 ? Antimeridian : -Antimeridian;
-                const double unwrappedB = lonB + 2 * side;
-                const double t = (side - lonA) / (unwrappedB - lonA);
-                const double lat = latA + t * (latB - latA);
-                pieces.back().emplace_back(side, lat);
-                pieces.push_back({{-side, lat}});
-                ++crossings;
-            }
-        }
-        pieces.back().push_back(ring[i]);
+    out += '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendItem(items[i]);
     }
-    if (crossings > 0) {
-        Part& last = pieces.back();
-        last.insert(last.end(), pieces.front().begin() + 1, pieces.front().end());
-        pieces.front() = std::move(last);
-        pieces.pop_back();
-    }
-    return pieces;
+    out += ']';
 }
 
-nlohmann::json positionsJson(const Part& part)
+void appendPath(std::string& out, const Path& path)
 {
-    nlohmann::json positions = nlohmann::json::array();
-    for (const auto& [lon, lat] : part)
-        positions.push_back({rounded(lon), rounded(lat)});
-    return positions;
+    appendArray(out, path, [&](const Position& position) { appendPosition(out, position); });
 }
 
-nlohmann::json geometryJson(const RingGeometry& geometry, bool polygons)
+// A part: a line's one path, or a polygon's exterior and hole.
+void appendPart(std::string& out, const std::vector<Path>& part, bool polygon)
 {
-    nlohmann::json coordinates = nlohmann::json::array();
-    for (const Part& part : geometry.parts) {
-        nlohmann::json positions = positionsJson(part);
-        coordinates.push_back(polygons ? nlohmann::json::array({std::move(positions)}) : std::move(positions));
-    }
-    std::string type = polygons ? "Polygon" : "LineString";
+    if (polygon)
+        appendArray(out, part, [&](const Path& path) { appendPath(out, path); });
+    else
+        appendPath(out, part.at(0));
+}
+
+void appendGeometry(std::string& out, const RingGeometry& geometry, bool polygons)
+{
+    const std::string type = polygons ? "Polygon" : "LineString";
+    out += "{\"type\":\"";
+    out += geometry.multi ? "Multi" + type : type;
+    out += "\",\"coordinates\":";
     if (geometry.multi)
-        return {{"type", "Multi" + type}, {"coordinates", std::move(coordinates)}};
-    return {{"type", type}, {"coordinates", std::move(coordinates.at(0))}};
+        appendArray(out, geometry.parts, [&](const std::vector<Path>& part) { appendPart(out, part, polygons); });
+    else
+        appendPart(out, geometry.parts.at(0), polygons);
+    out += '}';
+}
+
+// The radius in metres with at most nine decimals: "1609.344".
+std::string metresText(rtl::Extended metres)
+{
+    std::string text = rtl::formatFixed(metres, 0, MetreDecimals);
+    while (text.back() == '0' && text[text.size() - 2] != '.')
+        text.pop_back();
+    return text;
+}
+
+// The properties in the order nlohmann-json's objects keep (by name).
+void appendFeature(std::string& out, const Centre& centre, const ring::Radius& radius, const RingGeometry& geometry,
+                   bool polygons, const std::string& ellipsoid)
+{
+    out += "{\"geometry\":";
+    appendGeometry(out, geometry, polygons);
+    out += ",\"properties\":{\"centre\":";
+    appendPosition(out, {geojson::writtenUnits(ring::normalisedLongitude(centre.position.Longitude)),
+                         geojson::writtenUnits(centre.position.Latitude)});
+    out += ",\"centre_name\":" + jsonText(centre.name);
+    out += ",\"ellipsoid\":" + jsonText(ellipsoid);
+    out += ",\"name\":" + jsonText(ringName(centre, radius));
+    out += ",\"radius\":" + jsonText(radius.text());
+    out += ",\"radius_m\":" + metresText(radius.metres);
+    out += ",\"unit\":" + jsonText(std::string(radius.unit->name));
+    out += "},\"type\":\"Feature\"}";
 }
 
 }  // namespace
-
-RingGeometry lineGeometry(std::span<const TGeoPosition> points)
-{
-    std::size_t crossings = 0;
-    RingGeometry geometry;
-    geometry.parts = cutAtAntimeridian(positionsOf(points, false), crossings);
-    geometry.multi = geometry.parts.size() > 1;
-    return geometry;
-}
-
-RingGeometry polygonGeometry(std::span<const TGeoPosition> points, bool northernCentre)
-{
-    // The points run clockwise (azimuth rising); reversed, counter-clockwise.
-    std::size_t crossings = 0;
-    RingGeometry geometry;
-    geometry.parts = cutAtAntimeridian(positionsOf(points, true), crossings);
-    if (crossings % 2 == 1) {
-        // A ring round a pole crosses once: the one piece runs from one side
-        // of the antimeridian to the other and is closed over the pole, with
-        // the pole on its left (east-going below the north pole, west-going
-        // above the south pole).
-        Part& piece = geometry.parts.front();
-        const double pole = northernCentre ? Pole : -Pole;
-        const bool eastGoing = piece.front().first < piece.back().first;
-        if (eastGoing != northernCentre)
-            std::reverse(piece.begin(), piece.end());
-        const Position start = piece.front();
-        piece.emplace_back(piece.back().first, pole);
-        piece.emplace_back(start.first, pole);
-        piece.push_back(start);
-    } else if (crossings > 0) {
-        // Each piece lies on one side; the antimeridian closes it.
-        for (Part& piece : geometry.parts)
-            piece.push_back(piece.front());
-    }
-    geometry.multi = geometry.parts.size() > 1;
-    return geometry;
-}
 
 void writeGeoJson(const RingSet& set, rtl::FileSink& sink)
 {
@@ -145,27 +115,12 @@ void writeGeoJson(const RingSet& set, rtl::FileSink& sink)
     std::string out = "{\"type\":\"FeatureCollection\",\"features\":[\n";
     bool first = true;
     support::forEachRing(set, [&](const Centre& centre, const ring::Radius& radius, const auto& points) {
-        const RingGeometry geometry = set.polygons ? polygonGeometry(points, centre.position.Latitude >= 0)
-                                                   : lineGeometry(points);
-        const nlohmann::json feature = {
-            {"type", "Feature"},
-            {"geometry", geometryJson(geometry, set.polygons)},
-            {"properties",
-             {{"name", ringName(centre, radius)},
-              {"centre",
-               {rounded(static_cast<double>(ring::normalisedLongitude(centre.position.Longitude))),
-                rounded(static_cast<double>(centre.position.Latitude))}},
-              {"centre_name", centre.name},
-              {"radius_m", static_cast<double>(radius.metres)},
-              {"radius", radius.text()},
-              {"unit", std::string(radius.unit->name)},
-              {"ellipsoid", ellipsoid}}},
-        };
+        const RingCircle circle{centre.position, radius.metres, set.ellipsoid};
+        const RingGeometry geometry = set.polygons ? polygonGeometry(circle, points) : lineGeometry(circle, points);
         if (!first)
             out += ",\n";
         first = false;
-        // Names that are not valid UTF-8 are written with U+FFFD rather than refused.
-        out += feature.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        appendFeature(out, centre, radius, geometry, set.polygons, ellipsoid);
         sink.write(out);
         out.clear();
     });

@@ -1,0 +1,481 @@
+// GeoJSON's geometry of one ring: the ring walked point by point, cut where
+// it meets +-180, and for polygons the disk it bounds stitched together on the
+// plane of longitude and latitude (RFC 7946 sections 3.1.6 and 3.1.9).
+//
+// Notation (degrees, 80-bit unless stated):
+//   az        azimuth at the centre, clockwise from north; the ring runs with
+//             az rising, clockwise round the centre, the disk on its right
+//   lon, lat  a point of the ring; lon brought into -180..180 (a point on the
+//             antimeridian is +180 or -180 as the walk arrives, see arrive())
+//   step      how far east (positive) or west the walk moves in longitude
+//             from one point to the next: the short way, -180..180, except
+//             over a pole (see poleStep())
+//   units     a written coordinate in whole 1e-9 degree (64-bit integer)
+//   cut       where the ring meets the antimeridian; a piece of the walk
+//             runs from one cut to the next
+//   edge      the outline of the plane (-180..180 by -90..90); along it,
+//             `s` counts units counter-clockwise from the corner (-180, -90)
+//
+// Everything is computed in 80-bit and integers, and every coordinate is
+// rounded once, to its written units: no double is involved, so the 32-bit
+// x87 build prints the same digits as the 64-bit one.
+#include "formats/geojson_geometry.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "formats/format_support.h"
+#include "geodesy/DS02GEO.h"
+
+namespace formats {
+
+namespace geojson {
+
+std::int64_t writtenUnits(rtl::Extended degrees)
+{
+    // The text has exactly nine decimals: its digits are the units.
+    const std::string text = support::coordinateText(degrees);
+    std::int64_t units = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            units = units * 10 + (c - '0');
+        else if (c != '.' && c != '-')
+            throw rtl::ConvertError(text);  // "NAN", "INF"
+    }
+    return text.front() == '-' ? -units : units;
+}
+
+std::string decimalText(std::int64_t units)
+{
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    char buffer[32];
+    char* end = buffer;
+    if (units < 0)
+        *end++ = '-';
+    end = std::to_chars(end, buffer + sizeof buffer, magnitude / UnitsPerDegree).ptr;
+    *end++ = '.';
+    // Nine digits of the fraction, then the trailing zeros dropped but one.
+    std::uint64_t fraction = magnitude % UnitsPerDegree;
+    char* digits = end;
+    for (int i = 8; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    end = digits + 9;
+    while (end > digits + 1 && end[-1] == '0')
+        --end;
+    return std::string(buffer, end);
+}
+
+}  // namespace geojson
+
+namespace {
+
+using X = rtl::Extended;
+using Position = RingGeometry::Position;
+using Path = RingGeometry::Path;
+using geojson::UnitsPerDegree;
+using geojson::writtenUnits;
+
+constexpr std::int64_t Antimeridian = 180 * UnitsPerDegree;
+constexpr std::int64_t Pole = 90 * UnitsPerDegree;
+
+// A step of more than this many degrees of longitude is looked at closer:
+// only near a pole does a ring move that far between two of its points, and
+// there the short way round may be the wrong side of the pole.
+constexpr X MaxStep = 90;
+// Bisections of one step's azimuth, and of all a ring's steps, at most: the
+// 80-bit azimuth has no more than 64 halvings, and a ring that needs more
+// than the budget is not a simple curve (radii of many times round the earth).
+constexpr int MaxDepth = 64;
+constexpr int RefineBudget = 4096;
+// A cut point is found to this length along the ring (metres), far below the
+// 0.1 mm of the nine decimals.
+constexpr X CutPrecision = 1e-5L;
+
+struct Node {
+    X az;
+    X lon;
+    X lat;
+    int pole;  // +1 or -1 on the north or south pole to nine decimals (its lon means nothing), else 0
+};
+
+int poleOf(X lat)
+{
+    // Only a latitude within a hundredth of a degree of a pole needs its text.
+    if (std::fabs(lat) < 89.99L)
+        return 0;
+    const std::int64_t units = writtenUnits(lat);
+    return units == Pole ? 1 : units == -Pole ? -1 : 0;
+}
+
+Node nodeAt(X az, const TGeoPosition& point)
+{
+    return {az, ring::normalisedLongitude(point.Longitude), point.Latitude, poleOf(point.Latitude)};
+}
+
+// The ring's points at any azimuth, from the solver.
+class Circle {
+public:
+    explicit Circle(const RingCircle& circle)
+    {
+        problem_.Ellipsoid = circle.ellipsoid;
+        problem_.StartLat = circle.centre.Latitude;
+        problem_.StartLon = circle.centre.Longitude;
+        problem_.Distance = circle.metres;
+        metres_ = std::fabs(circle.metres);
+    }
+
+    Node at(X az) const
+    {
+        TDirectProblem problem = problem_;
+        problem.Azimuth = az;
+        GeodeticDirect(problem);
+        return nodeAt(az, {problem.EndLat, problem.EndLon});
+    }
+
+    // How far apart along the ring two azimuths at most put its points: the
+    // reduced length is never longer than the radius, and a degree is less
+    // than 1/57 of a radian.
+    X spacing(X azA, X azB) const { return (azB - azA) * metres_ / 57; }
+
+private:
+    TDirectProblem problem_;
+    X metres_ = 0;
+};
+
+// The short way from a to b, degrees east.
+X shortStep(X lonA, X lonB)
+{
+    X step = lonB - lonA;
+    if (step > 180)
+        step -= 360;
+    else if (step < -180)
+        step += 360;
+    return step;
+}
+
+// Over a pole the short way means nothing (the points either side are about
+// 180 degrees apart). A ring that reaches a pole to nine decimals is taken to
+// pass it with the pole outside the disk, on its left: east over the north
+// pole, west over the south pole.
+X poleStep(X lonA, X lonB, int pole)
+{
+    X step = lonB - lonA;
+    if (pole > 0)
+        return step < 0 ? step + 360 : step;
+    return step > 0 ? step - 360 : step;
+}
+
+// A point on the antimeridian takes the side of the point before it, so that
+// a ring that only touches +-180 is not cut there.
+void arrive(const Node& previous, Node& node)
+{
+    if (node.lon == -180 && previous.lon > 0)
+        node.lon = 180;
+}
+
+// The points of the ring strictly between a and b that bring every step
+// down to MaxStep, in azimuth order, appended to `out`.
+void refine(const Circle& circle, const Node& a, const Node& b, int depth, int& budget, std::vector<Node>& out)
+{
+    if (a.pole != 0 || b.pole != 0 || std::fabs(shortStep(a.lon, b.lon)) <= MaxStep || depth == 0 || budget <= 0)
+        return;
+    const X mid = (a.az + b.az) / 2;
+    if (mid <= a.az || mid >= b.az)
+        return;
+    --budget;
+    const Node m = circle.at(mid);
+    refine(circle, a, m, depth - 1, budget, out);
+    out.push_back(m);
+    refine(circle, m, b, depth - 1, budget, out);
+}
+
+// Every point of the walk, once round: the ring's own points with the ones
+// refine() adds. The first point's azimuth is 0; the walk closes on it.
+std::vector<Node> walkNodes(const Circle& circle, std::span<const TGeoPosition> points)
+{
+    const std::size_t distinct = points.size() - 1;  // the last point is the first
+    // The azimuths of ring::ringPoints: k * 360 / steps, exact for whole degrees.
+    const X steps = static_cast<X>(distinct);
+    const auto azimuth = [&](std::size_t k) { return static_cast<X>(k) * 360 / steps; };
+    std::vector<Node> nodes;
+    nodes.reserve(points.size());
+    int budget = RefineBudget;
+    for (std::size_t k = 0; k < distinct; ++k) {
+        const Node a = nodeAt(azimuth(k), points[k]);
+        const Node b = nodeAt(azimuth(k + 1), points[k + 1]);
+        nodes.push_back(a);
+        refine(circle, a, b, MaxDepth, budget, nodes);
+    }
+    return nodes;
+}
+
+// The latitude where the ring meets the antimeridian on `side` (+-180)
+// between a and b, the step from a to b crossing it.
+X cutLatitude(const Circle& circle, const Node& a, const Node& b, X side)
+{
+    if (a.lon == side)
+        return a.lat;
+    const bool east = side > 0;
+    Node lo = a, hi = b;
+    for (int i = 0; i < MaxDepth && circle.spacing(lo.az, hi.az) > CutPrecision; ++i) {
+        const X mid = (lo.az + hi.az) / 2;
+        if (mid <= lo.az || mid >= hi.az)
+            break;
+        const Node m = circle.at(mid);
+        const X unwrapped = a.lon + shortStep(a.lon, m.lon);
+        const bool past = east ? unwrapped >= 180 : unwrapped <= -180;
+        (past ? hi : lo) = m;
+    }
+    const X loOff = std::fabs(shortStep(lo.lon, side)), hiOff = std::fabs(shortStep(hi.lon, side));
+    return loOff <= hiOff ? lo.lat : hi.lat;
+}
+
+// The walk's output: the pieces between cuts, each without a position
+// following its equal.
+class Pieces {
+public:
+    void add(Position position)
+    {
+        Path& path = pieces_.back();
+        if (path.empty() || path.back() != position)
+            path.push_back(position);
+    }
+    // Ends the piece at (side, lat) and starts the next at (-side, lat).
+    void cut(X side, std::int64_t lat)
+    {
+        const std::int64_t lon = side > 0 ? Antimeridian : -Antimeridian;
+        add({lon, lat});
+        pieces_.emplace_back();
+        add({-lon, lat});
+        ++cuts_;
+    }
+    int cuts() const { return cuts_; }
+    // The pieces, the last joined to the first when the ring was cut (the
+    // walk began between two cuts).
+    std::vector<Path> finish()
+    {
+        if (cuts_ > 0) {
+            const Path first = std::move(pieces_.front());
+            pieces_.erase(pieces_.begin());
+            for (const Position& position : first)
+                add(position);
+            std::rotate(pieces_.begin(), pieces_.end() - 1, pieces_.end());
+        }
+        return std::move(pieces_);
+    }
+
+private:
+    std::vector<Path> pieces_{1};
+    int cuts_ = 0;
+};
+
+Position written(const Node& node) { return {writtenUnits(node.lon), writtenUnits(node.lat)}; }
+
+struct Walk {
+    std::vector<Path> pieces;
+    int cuts = 0;
+    bool onThePole = false;  // every point on a pole: nothing to cut, and no side to fill
+};
+
+// The ring in azimuth order, cut at the antimeridian.
+Walk walk(const RingCircle& ringCircle, std::span<const TGeoPosition> points)
+{
+    const Circle circle(ringCircle);
+    const std::vector<Node> nodes = walkNodes(circle, points);
+    // Begin at a point off the poles and off the antimeridian, so that the
+    // walk begins and ends inside a piece.
+    const auto start = std::find_if(nodes.begin(), nodes.end(),
+                                    [](const Node& node) { return node.pole == 0 && node.lon != -180; });
+    if (start == nodes.end()) {
+        // A ring of a few micrometres round a pole: nothing to cut.
+        Pieces pieces;
+        for (const Node& node : nodes)
+            pieces.add(written(node));
+        pieces.add(written(nodes.front()));
+        return {pieces.finish(), 0, true};
+    }
+
+    Pieces pieces;
+    Node previous = *start;
+    pieces.add(written(previous));
+    int pole = 0;  // the pole the walk is on since `previous`
+    const std::size_t first = static_cast<std::size_t>(start - nodes.begin());
+    for (std::size_t i = 1; i <= nodes.size(); ++i) {
+        Node node = nodes[(first + i) % nodes.size()];
+        if (first + i >= nodes.size())
+            node.az += 360;  // round again: azimuths keep rising for the bisection
+        if (node.pole != 0) {
+            pole = node.pole;
+            continue;
+        }
+        arrive(previous, node);
+        X step;
+        if (pole != 0) {
+            // Along the pole's edge, from the meridian the ring arrives on to
+            // the one it leaves on.
+            const std::int64_t poleLat = pole * Pole;
+            step = poleStep(previous.lon, node.lon, pole);
+            pieces.add({writtenUnits(previous.lon), poleLat});
+            if ((step > 0 && node.lon < previous.lon) || (step < 0 && node.lon > previous.lon))
+                pieces.cut(step > 0 ? 180 : -180, poleLat);
+            pieces.add({writtenUnits(node.lon), poleLat});
+            pole = 0;
+        } else {
+            step = shortStep(previous.lon, node.lon);
+            if ((step > 0 && node.lon < previous.lon) || (step < 0 && node.lon > previous.lon)) {
+                const X side = step > 0 ? 180 : -180;
+                pieces.cut(side, writtenUnits(cutLatitude(circle, previous, node, side)));
+            }
+        }
+        pieces.add(written(node));
+        previous = node;
+    }
+    const int cuts = pieces.cuts();
+    return {pieces.finish(), cuts, false};
+}
+
+// ------------------------------------------------------------------ the plane
+
+constexpr std::int64_t Perimeter = 1080 * UnitsPerDegree;
+
+struct Corner {
+    std::int64_t s;
+    Position position;
+};
+constexpr Corner Corners[] = {
+    {0, {-Antimeridian, -Pole}},
+    {360 * UnitsPerDegree, {Antimeridian, -Pole}},
+    {540 * UnitsPerDegree, {Antimeridian, Pole}},
+    {900 * UnitsPerDegree, {-Antimeridian, Pole}},
+};
+
+// Where a cut point (on +-180) lies along the edge.
+std::int64_t alongEdge(const Position& position)
+{
+    const auto [lon, lat] = position;
+    if (lon == Antimeridian)
+        return 360 * UnitsPerDegree + (lat + Pole);
+    return (900 * UnitsPerDegree + (Pole - lat)) % Perimeter;
+}
+
+// How far counter-clockwise along the edge `to` lies from `from`.
+std::int64_t ahead(std::int64_t from, std::int64_t to)
+{
+    const std::int64_t d = (to - from) % Perimeter;
+    return d < 0 ? d + Perimeter : d;
+}
+
+void append(Path& path, const Position& position)
+{
+    if (path.empty() || path.back() != position)
+        path.push_back(position);
+}
+
+// The cut pieces (each with the disk on its left, from a cut to a cut) joined
+// into closed exteriors: from the end of a piece the outline is followed
+// counter-clockwise, the region on its left, to the next piece's start.
+std::vector<std::vector<Path>> stitched(const std::vector<Path>& pieces)
+{
+    std::vector<std::vector<Path>> polygons;
+    std::vector<bool> used(pieces.size(), false);
+    for (std::size_t first = 0; first < pieces.size(); ++first) {
+        if (used[first])
+            continue;
+        used[first] = true;
+        Path exterior = pieces[first];
+        std::size_t current = first;
+        for (;;) {
+            const std::int64_t end = alongEdge(pieces[current].back());
+            std::size_t next = first;
+            std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
+            for (std::size_t k = 0; k < pieces.size(); ++k) {
+                if (used[k] && k != first)
+                    continue;
+                const std::int64_t d = ahead(end, alongEdge(pieces[k].front()));
+                if (d < nearest) {
+                    nearest = d;
+                    next = k;
+                }
+            }
+            std::vector<Corner> passed;
+            for (const Corner& corner : Corners) {
+                const std::int64_t d = ahead(end, corner.s);
+                if (d > 0 && d < nearest)
+                    passed.push_back(corner);
+            }
+            std::sort(passed.begin(), passed.end(),
+                      [&](const Corner& a, const Corner& b) { return ahead(end, a.s) < ahead(end, b.s); });
+            for (const Corner& corner : passed)
+                append(exterior, corner.position);
+            if (next == first) {
+                append(exterior, exterior.front());
+                break;
+            }
+            used[next] = true;
+            for (const Position& position : pieces[next])
+                append(exterior, position);
+            current = next;
+        }
+        polygons.push_back({std::move(exterior)});
+    }
+    return polygons;
+}
+
+// Twice the signed area of a closed path on the plane: positive counter-clockwise.
+X planarArea(const Path& path)
+{
+    X sum = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        sum += static_cast<X>(path[i].first) * static_cast<X>(path[i + 1].second) -
+               static_cast<X>(path[i + 1].first) * static_cast<X>(path[i].second);
+    return sum;
+}
+
+Path worldOutline()
+{
+    Path outline;
+    for (const Corner& corner : Corners)
+        outline.push_back(corner.position);
+    outline.push_back(outline.front());
+    return outline;
+}
+
+}  // namespace
+
+RingGeometry lineGeometry(const RingCircle& circle, std::span<const TGeoPosition> points)
+{
+    RingGeometry geometry;
+    for (Path& piece : walk(circle, points).pieces)
+        geometry.parts.push_back({std::move(piece)});
+    geometry.multi = geometry.parts.size() > 1;
+    return geometry;
+}
+
+RingGeometry polygonGeometry(const RingCircle& circle, std::span<const TGeoPosition> points)
+{
+    Walk cut = walk(circle, points);
+    // Reversed, each piece has the disk on its left.
+    for (Path& piece : cut.pieces)
+        std::reverse(piece.begin(), piece.end());
+    RingGeometry geometry;
+    if (cut.cuts > 0) {
+        geometry.parts = stitched(cut.pieces);
+    } else if (cut.onThePole || planarArea(cut.pieces.front()) >= 0) {
+        // Counter-clockwise on the plane: the disk is what the ring encloses there.
+        geometry.parts = {{std::move(cut.pieces.front())}};
+    } else {
+        // Clockwise with the disk on its left: the disk is all but what the
+        // ring encloses on the plane, and holds both poles.
+        geometry.parts = {{worldOutline(), std::move(cut.pieces.front())}};
+    }
+    geometry.multi = geometry.parts.size() > 1;
+    return geometry;
+}
+
+}  // namespace formats
