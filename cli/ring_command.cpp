@@ -24,6 +24,7 @@
 
 #include "cli/argument_checks.h"
 #include "cli/help_text.h"
+#include "cli/output_files.h"
 #include "cli/ring_output.h"
 
 #include "formats/formats.h"
@@ -312,12 +313,6 @@ RingCommand parseRingCommand(const std::vector<std::string_view>& arguments)
 
 namespace {
 
-// The path of one file in the output directory.
-std::string pathInDirectory(const std::string& directory, const std::string& name)
-{
-    return directory.ends_with('/') ? directory + name : directory + "/" + name;
-}
-
 // The centres of the command: its own, or the centre file's. Refusals of
 // the file are printed here; nullopt then, with the exit status in `status`.
 std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& command, std::FILE* err, int& status)
@@ -373,6 +368,13 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
     if (!centres)
         return status;
 
+    const std::vector<std::string> outputs = outputPaths(command, *centres);
+    try {
+        refuseInputsAmongOutputs(command, outputs);
+    } catch (const BadArgument& error) {
+        printLine(err, error.what());
+        return ExitBadArgument;
+    }
     std::string path = command.output;
     std::size_t files = 0;
     try {
@@ -381,10 +383,8 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
             writeRingsFile(command, *centres, path, progress, 0);
             files = 1;
         } else {
-            const std::vector<std::string> names =
-                formats::fileNamesFor(*centres, formats::fileFormatInfo(command.to).extension);
             for (; files < centres->size(); ++files) {
-                path = pathInDirectory(command.outputDirectory, names[files]);
+                path = outputs[files];
                 writeRingsFile(command, std::span(*centres).subspan(files, 1), path, progress,
                                files * command.radii.size());
             }

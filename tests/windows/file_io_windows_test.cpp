@@ -1,6 +1,7 @@
 // Files on Windows: paths with "\" and "/", a drive letter, a name outside
 // ASCII, a read-only file, a directory at the target, a missing directory,
-// and the bytes written exactly (no line-end translation).
+// the bytes written exactly (no line-end translation), and one file under
+// every spelling of its name.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <windows.h>
 
 #include "rtl/errors.h"
+#include "rtl/file_identity.h"
 #include "rtl/file_io.h"
 #include "rtl/text.h"
 
@@ -194,6 +196,22 @@ TEST(ExecutableDirectoryTest, EndsInABackslashAndHoldsThisProgram)
     const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
     const fs::path program(std::wstring(self, length));
     EXPECT_TRUE(fs::exists(fs::path(rtl::utf8ToUtf16(folder)) / program.filename()));
+}
+
+// One file under "\" and "/", in another case of its name, and through a
+// hard link is one file; a copy of it is another.
+TEST_F(WindowsFileTest, OneFileUnderEverySpellingOfItsName)
+{
+    const std::string input = folder() + "\\Marks \xC3\x9C.csv";
+    writeWhole(input, "1,2\r\n");
+    EXPECT_TRUE(rtl::sameFile(input, folder() + "/Marks \xC3\x9C.csv"));
+    EXPECT_TRUE(rtl::sameFile(input, folder() + "\\MARKS \xC3\x9C.CSV"));
+    const fs::path inputPath(rtl::utf8ToUtf16(input));
+    ASSERT_TRUE(::CreateHardLinkW((directory / L"hard.csv").c_str(), inputPath.c_str(), nullptr));
+    EXPECT_TRUE(rtl::sameFile(input, folder() + "\\hard.csv"));
+    writeWhole(folder() + "\\copy.csv", "1,2\r\n");
+    EXPECT_FALSE(rtl::sameFile(input, folder() + "\\copy.csv"));
+    EXPECT_FALSE(rtl::sameFile(input, folder() + "\\missing.csv"));
 }
 
 }  // namespace
