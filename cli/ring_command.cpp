@@ -31,6 +31,7 @@
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 #include "rtl/errors.h"
+#include "rtl/file_io.h"
 #include "rtl/text.h"
 
 namespace cli {
@@ -383,14 +384,18 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
             writeRingsFile(command, *centres, path, progress, 0);
             files = 1;
         } else {
+            // Every file complete beside its target before any is moved: a
+            // failure leaves the directory as it was.
+            rtl::ReplacementBatch batch;
             for (; files < centres->size(); ++files) {
                 path = outputs[files];
                 writeRingsFile(command, std::span(*centres).subspan(files, 1), path, progress,
                                files * command.radii.size());
             }
+            batch.commit();
         }
     } catch (const rtl::InOutError& error) {
-        printLine(err, std::string(error.what()) + ": " + path);
+        printLine(err, std::string(error.what()) + ": " + (error.path().empty() ? path : error.path()));
         return ExitIoFailure;
     } catch (const std::exception& error) {
         printLine(err, error.what());
