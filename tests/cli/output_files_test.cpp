@@ -250,7 +250,7 @@ TEST_P(SignalTest, LeavesNoTemporaryAndTheOldFilesWhole)
     const fs::path out = path("out");
     fs::create_directories(out);
     const std::string old = "old rings, byte for byte";
-    std::vector<std::string> arguments{"--rings", "2000", "--interval", "10", "--points", "100", "--to", "csv"};
+    std::vector<std::string> arguments{"--rings", "800", "--interval", "10", "--points", "100", "--to", "csv"};
     if (c.intoDirectory) {
         writeFile(path("marks.csv"), "latitude,longitude,name\n1,2,a\n3,4,b\n5,6,c\n");
         writeFile(out / "a.csv", old);
