@@ -20,12 +20,14 @@
 #include "cli/help_text.h"
 #include "cli/io_failures.h"
 #include "cli/options.h"
+#include "cli/output_files.h"
 #include "cli/program.h"
 #include "cli/ring_output.h"
 
 #include "formats/formats.h"
 #include "geodesy/DS02GEO.h"
 #include "rtl/errors.h"
+#include "rtl/file_io.h"
 #include "rtl/text.h"
 
 namespace cli {
@@ -37,11 +39,6 @@ void printLine(std::FILE* stream, std::string_view text)
                  static_cast<int>(text.size()), text.data());
 }
 
-// The path of one file in the output directory.
-std::string pathInDirectory(const std::string& directory, const std::string& name)
-{
-    return directory.ends_with('/') ? directory + name : directory + "/" + name;
-}
 
 // The centres of the command: its own, or the centre file's. Refusals of
 // the file are printed here; nullopt then, with the exit status in `status`.
@@ -110,6 +107,13 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
     if (!centres)
         return status;
 
+    const std::vector<std::string> outputs = outputPaths(command, *centres);
+    try {
+        refuseInputsAmongOutputs(command, outputs);
+    } catch (const BadArgument& error) {
+        printLine(err, error.what());
+        return ExitBadArgument;
+    }
     std::string path = command.output;
     std::size_t files = 0;
     try {
@@ -118,17 +122,20 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
             writeRingsFile(command, *centres, path, progress, 0);
             files = 1;
         } else {
-            const std::vector<std::string> names =
-                formats::fileNamesFor(*centres, formats::fileFormatInfo(command.to).extension);
+            // Every file complete beside its target before any is moved: a
+            // failure leaves the directory as it was.
+            rtl::ReplacementBatch batch;
             for (; files < centres->size(); ++files) {
-                path = pathInDirectory(command.outputDirectory, names[files]);
+                path = outputs[files];
                 writeRingsFile(command, std::span(*centres).subspan(files, 1), path, progress,
                                files * command.radii.size());
             }
+            batch.commit();
         }
     } catch (const rtl::InOutError& error) {
         const OptionId option = command.outputDirectory.empty() ? OptionId::Output : OptionId::OutputDir;
-        printLine(err, optionName(option) + ": " + ioFailureText(FileAccess::Write, path, error));
+        printLine(err, optionName(option) + ": " +
+                           ioFailureText(FileAccess::Write, error.path().empty() ? path : error.path(), error));
         return ExitIoFailure;
     } catch (const std::exception& error) {
         printLine(err, error.what());

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "cli/ring_command.h"
+#include "rtl/temporary_files.h"
 
 int main(int argc, char** argv)
 {
     // The date-and-time text of each point follows the user's locale; the
     // numbers in the file always use ".".
     std::setlocale(LC_ALL, "");
+    // Ctrl-C, SIGTERM or SIGHUP leave no temporary beside a target.
+    rtl::removeTemporariesOnTermination();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     return cli::runRingCommand(arguments, stdout, stderr);
 }

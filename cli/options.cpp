@@ -95,6 +95,11 @@ constexpr OptionRow Rows[] = {
      [] {
          return "the file to write; an existing file is replaced;\n" + std::string(StandardStream) +
                 " writes to standard output, with " + n(Id::To) + ", and the\nclosing line goes to standard error";
+     },
+     OptionListing::None, nullptr,
+     [] {
+         return std::string("The centres file itself is refused, under any name of it (a symbolic or hard\n"
+                            "link, another spelling of the path), before anything is written.");
      }},
     {Id::OutputDir, "--output-dir", "", Kind::Value, "DIR", Group::Output, {}, {Id::Output}, Id::Centres, {}, {},
      [] {
@@ -108,9 +113,15 @@ constexpr OptionRow Rows[] = {
      [] {
          return std::string("A waypoint without a name gives centre-N for the Nth waypoint.\n"
                             "Names are made safe on every system: no control characters, none of\n"
-                            "\\ / : * ? \" < > |, no device name such as CON, at most 100 bytes;\n"
-                            "and no name is written twice, not even in another case: a second\n"
-                            "waypoint named Harbour is written to Harbour-2.");
+                            "\\ / : * ? \" < > |, no device name such as CON, at most 100 bytes,\n"
+                            "the -2 of a twin included; and no name is written twice, not even in\n"
+                            "another case of a Latin, Greek or Cyrillic letter: a second Harbour or a\n"
+                            "harbour is written to Harbour-2.\n"
+                            "Every file is written beside its target first and all are moved into place\n"
+                            "only when the last is complete: when one cannot be written, the message\n"
+                            "names it, no file of the directory is replaced and no new one is left.\n"
+                            "A waypoint's file that would be the centres file is refused before anything\n"
+                            "is written.");
      }},
     {Id::To, "--to", "", Kind::Value, "FORMAT", Group::Output, {}, {}, {}, {}, {},
      [] {

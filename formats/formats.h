@@ -231,9 +231,13 @@ std::vector<Centre> readCentres(rtl::InputFile& input, std::optional<CentreForma
 
 // One file name a centre for --output-dir: the centre's name made safe on
 // every platform (no control characters, none of \ / : * ? " < > |, no
-// trailing blank or point, no device name such as CON or LPT1, at most 100
-// bytes) or "centre-N" for an unnamed one (N counting from 1), then
-// `extension`; no name twice, not even in another case ("Harbour-2.gpx").
+// trailing blank or point, no device name such as CON, LPT1 or COM¹, at most
+// 100 bytes cut on a character's boundary, "-N" included) or "centre-N" for
+// an unnamed one (N counting from 1), then `extension`; no name twice, not
+// even in another case ("Harbour-2.gpx"). Case is Unicode's simple case
+// folding of Latin-1, Latin Extended-A, Greek and Cyrillic, as NTFS and APFS
+// compare names there ("Ünïcödé" and "ünïcödé" are one name; "ß" and "ss"
+// are two); letters of other scripts are compared as they are.
 std::vector<std::string> fileNamesFor(std::span<const Centre> centres, std::string_view extension);
 
 }  // namespace formats

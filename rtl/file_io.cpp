@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "rtl/errors.h"
 
@@ -72,9 +73,27 @@ void ReplacingFile::write(std::string_view bytes)
 
 void ReplacingFile::commit()
 {
+    ReplacementBatch* batch = ReplacementBatch::current();
+    const bool waits = mode_ == WriteMode::Beside || holdsUntilCommit();
+    if (batch == nullptr || !waits) {
+        finishCommit();
+        return;
+    }
     if (mode_ == WriteMode::Beside) {
         flush();
         closeTemporary();
+    }
+    batch->pending_.push_back(handOver());
+    committed_ = true;  // what is left here is empty
+}
+
+void ReplacingFile::finishCommit()
+{
+    if (mode_ == WriteMode::Beside) {
+        if (handle_ != -1) {  // not yet closed by a batch's commit()
+            flush();
+            closeTemporary();
+        }
         if (const int injected = faultPlan().commitErrno.exchange(0))
             raiseIoError(injected, target_);
         moveOverTarget();
@@ -90,6 +109,46 @@ void ReplacingFile::commit()
         closeTemporary();
     }
     committed_ = true;
+}
+
+std::unique_ptr<ReplacingFile> ReplacingFile::handOver()
+{
+    std::unique_ptr<ReplacingFile> file(new ReplacingFile);
+    file->target_ = target_;
+    file->destination_ = std::move(destination_);
+    file->kind_ = kind_;
+    file->mode_ = mode_;
+    file->temporary_ = std::exchange(temporary_, {});
+    file->handle_ = std::exchange(handle_, -1);
+    file->buffer_ = std::move(buffer_);
+    file->listed_ = std::move(listed_);
+    return file;
+}
+
+namespace {
+
+thread_local ReplacementBatch* currentBatch = nullptr;
+
+}  // namespace
+
+ReplacementBatch::ReplacementBatch() : outer_(currentBatch) { currentBatch = this; }
+
+ReplacementBatch::~ReplacementBatch()
+{
+    currentBatch = outer_;
+    pending_.clear();  // each file not moved removes its temporary
+}
+
+ReplacementBatch* ReplacementBatch::current() noexcept { return currentBatch; }
+
+void ReplacementBatch::commit()
+{
+    const TerminationHeld held;
+    for (std::unique_ptr<ReplacingFile>& file : pending_) {
+        file->finishCommit();
+        file.reset();
+    }
+    pending_.clear();
 }
 
 namespace fault_injection {

@@ -5,9 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "rtl/temporary_files.h"
 
 namespace rtl {
 
@@ -84,13 +88,24 @@ public:
 
     // Flushes, closes and moves the file over the target. Throws InOutError;
     // after a failure the target is as it was before, except when it is
-    // written in place: then it holds what had been written.
+    // written in place: then it holds what had been written. While a
+    // ReplacementBatch is open on this thread, the file is completed and
+    // handed to the batch, which moves it (or rewrites a regular file in
+    // place) with the others; a FIFO or device has had its bytes already.
     void commit();
 
     const std::string& targetPath() const noexcept { return target_; }
     WriteMode writeMode() const noexcept { return mode_; }
 
 private:
+    friend class ReplacementBatch;
+    ReplacingFile() = default;  // empty, for handOver()
+
+    // commit()'s work once the file is complete: the move, or the rewrite in place.
+    void finishCommit();
+    // A new ReplacingFile that takes over this one's file; this one is left empty.
+    std::unique_ptr<ReplacingFile> handOver();
+
     // The platform's part: writes out buffer_; closes the temporary file (the
     // target's, written in place); moves it over the target; empties a target
     // written in place; closes and removes it.
@@ -111,6 +126,36 @@ private:
     std::intptr_t handle_ = -1;  // the temporary file's descriptor or handle; -1 when closed
     std::string buffer_;
     bool committed_ = false;
+    ListedTemporary listed_;   // temporary_ on the list that a termination removes
+};
+
+// Several files replaced together or not at all: a file committed while the
+// batch is open on this thread is complete beside its target, and stays
+// there until the batch's commit() moves every one over its target. A batch
+// destroyed without commit() (a write that failed, an exception) removes
+// them all and leaves every target as it was; so does a termination signal
+// (see temporary_files.h). Batches nest: a file goes to the innermost.
+class ReplacementBatch {
+public:
+    ReplacementBatch();
+    ~ReplacementBatch();
+    ReplacementBatch(const ReplacementBatch&) = delete;
+    ReplacementBatch& operator=(const ReplacementBatch&) = delete;
+
+    // Moves the files over their targets in the order they were committed,
+    // with termination held so that a signal cannot stop it half-way.
+    // Throws InOutError whose path() is the target that failed; the files
+    // moved before it stay moved (renames within one directory, which need
+    // no room on the disk), the others are removed.
+    void commit();
+
+    // The batch files are handed to now, or nullptr.
+    static ReplacementBatch* current() noexcept;
+
+private:
+    friend class ReplacingFile;
+    std::vector<std::unique_ptr<ReplacingFile>> pending_;
+    ReplacementBatch* outer_;
 };
 
 // Test seam: makes the n-th ReplacingFile::write call (counted from 1 after

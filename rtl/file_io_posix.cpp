@@ -56,17 +56,24 @@ TargetKind kindOf(const struct stat& status)
     return TargetKind::Other;
 }
 
-int openTemporaryBeside(const std::string& destination, std::string& temporaryPath)
+// The temporary is listed for removal on termination before it is made.
+int openTemporaryBeside(const std::string& destination, std::string& temporaryPath, ListedTemporary& listed)
 {
     static std::atomic<unsigned> sequence{0};
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned tag = entropy() ^ (sequence++ * 2654435761u) ^ static_cast<unsigned>(::getpid());
         temporaryPath = directoryOf(destination) + temporaryFileName(tag);
+        listed.list(temporaryPath);
         const int descriptor =
             ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
+        if (descriptor >= 0)
             return descriptor;
+        const int error = errno;
+        listed.unlist();
+        errno = error;
+        if (error != EEXIST)
+            return -1;
     }
     errno = EEXIST;
     return -1;
@@ -140,7 +147,7 @@ ReplacingFile::ReplacingFile(std::string targetPath) : target_(std::move(targetP
         raiseFor(errno, destination_, target_);
 
     if (mode_ == WriteMode::Beside) {
-        const int descriptor = openTemporaryBeside(destination_, temporary_);
+        const int descriptor = openTemporaryBeside(destination_, temporary_, listed_);
         if (descriptor < 0) {
             const int error = errno;
             temporary_.clear();
@@ -193,6 +200,7 @@ void ReplacingFile::moveOverTarget()
 {
     if (::rename(temporary_.c_str(), destination_.c_str()) != 0)
         raiseIoError(errno, target_);
+    listed_.unlist();
 }
 
 void ReplacingFile::emptyTarget()
@@ -208,6 +216,7 @@ void ReplacingFile::discard() noexcept
     handle_ = -1;
     if (!temporary_.empty())
         ::unlink(temporary_.c_str());
+    listed_.unlist();
 }
 
 std::string_view pathDelimiter() noexcept

@@ -39,7 +39,8 @@ HANDLE toHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 // those the new file gets (the replaced file's, or none). The temporary's
 // name holds the target's, so that a name Windows refuses ("ring?.plt") is
 // refused here, before anything is written.
-HANDLE createTemporaryBeside(const std::string& target, DWORD attributes, std::string& temporaryPath)
+HANDLE createTemporaryBeside(const std::string& target, DWORD attributes, std::string& temporaryPath,
+                             ListedTemporary& listed)
 {
     static std::atomic<unsigned> sequence{0};
     std::random_device entropy;
@@ -50,9 +51,17 @@ HANDLE createTemporaryBeside(const std::string& target, DWORD attributes, std::s
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, ".%08x.tmp", tag);
         temporaryPath = target.substr(0, nameStart) + "." + target.substr(nameStart) + suffix;
-        const HANDLE handle = ::CreateFileW(widePath(temporaryPath).c_str(), GENERIC_WRITE, 0, nullptr,
-                                            CREATE_NEW, attributes, nullptr);
-        if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS)
+        listed.list(temporaryPath);
+        // Shared for deletion only, so that a termination can delete it
+        // while it is being written.
+        const HANDLE handle = ::CreateFileW(widePath(temporaryPath).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE,
+                                            nullptr, CREATE_NEW, attributes, nullptr);
+        if (handle != INVALID_HANDLE_VALUE)
+            return handle;
+        const DWORD error = ::GetLastError();
+        listed.unlist();
+        ::SetLastError(error);
+        if (error != ERROR_FILE_EXISTS)
             return handle;
     }
     ::SetLastError(ERROR_FILE_EXISTS);
@@ -129,7 +138,7 @@ ReplacingFile::ReplacingFile(std::string targetPath) : target_(std::move(targetP
         raiseWindowsIoError(ERROR_ACCESS_DENIED, target_);
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
     const DWORD attributes = regular && (existing & kept) != 0 ? existing & kept : FILE_ATTRIBUTE_NORMAL;
-    const HANDLE temporary = createTemporaryBeside(destination_, attributes, temporary_);
+    const HANDLE temporary = createTemporaryBeside(destination_, attributes, temporary_, listed_);
     if (temporary != INVALID_HANDLE_VALUE) {
         handle_ = reinterpret_cast<std::intptr_t>(temporary);
         return;
@@ -175,6 +184,7 @@ void ReplacingFile::moveOverTarget()
     if (!::MoveFileExW(widePath(temporary_).c_str(), widePath(destination_).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         raiseWindowsIoError(::GetLastError(), target_);
+    listed_.unlist();
 }
 
 void ReplacingFile::emptyTarget()
@@ -192,6 +202,7 @@ void ReplacingFile::discard() noexcept
     handle_ = -1;
     if (!temporary_.empty())
         ::DeleteFileW(widePath(temporary_).c_str());
+    listed_.unlist();
 }
 
 std::string_view pathDelimiter() noexcept

@@ -7,7 +7,7 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libpugixml-dev nlohmann-json3-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev gpsbabel gdal-bin libxml2-utils
-               geographiclib-tools hyperfine python3-shapely python3-pyproj
+               geographiclib-tools hyperfine python3 python3-shapely python3-pyproj
                g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 clang libclang-rt-14-dev
                xvfb xdotool imagemagick fonts-wine
                desktop-file-utils appstream mandoc lintian dpkg-dev file)

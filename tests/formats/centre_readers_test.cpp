@@ -299,6 +299,40 @@ const NamesCase Names[] = {
     {"UnnamedAreNumbered", {"", "x", "..."}, {"centre-1.gpx", "x.gpx", "centre-3.gpx"}},
     {"NoNameTwiceInAnyCase", {"Pier", "pier", "PIER", "Pier-2"}, {"Pier.gpx", "pier-2.gpx", "PIER-3.gpx", "Pier-2-2.gpx"}},
     {"LongNamesCutWithinACharacter", {std::string(99, 'a') + "\xC3\xA9z"}, {std::string(99, 'a') + ".gpx"}},
+    // Names that NTFS and APFS take for one: the case of a letter outside ASCII.
+    {"NoNameTwiceInAnyCaseOfLatin1",
+     {"\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9", "\xC3\xBCn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9"},
+     {"\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9.gpx", "\xC3\xBCn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9-2.gpx"}},
+    {"NoNameTwiceInAnyCaseOfGreekAndCyrillic",
+     {"\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1", "\xCE\xB1\xCE\xB8\xCE\x89\xCE\xBD\xCE\x91",
+      "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "\xD0\xBC\xD0\x9E\xD0\xA1\xD0\x9A\xD0\x92\xD0\x90"},
+     {"\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1.gpx", "\xCE\xB1\xCE\xB8\xCE\x89\xCE\xBD\xCE\x91-2.gpx",
+      "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0.gpx",
+      "\xD0\xBC\xD0\x9E\xD0\xA1\xD0\x9A\xD0\x92\xD0\x90-2.gpx"}},
+    // Final and medial sigma, long s and s, dotless i and I: one name each.
+    {"NoNameTwiceInLettersThatFoldTogether",
+     {"\xCF\x83\xCE\xBF\xCF\x82", "\xCE\xA3\xCE\x9F\xCE\xA3", "\xC5\xBFun", "Sun", "\xC4\xB1n", "IN"},
+     {"\xCF\x83\xCE\xBF\xCF\x82.gpx", "\xCE\xA3\xCE\x9F\xCE\xA3-2.gpx", "\xC5\xBFun.gpx", "Sun-2.gpx",
+      "\xC4\xB1n.gpx", "IN-2.gpx"}},
+    {"LettersThatDifferAreNotFolded", {"\xC3\x9F", "ss", "\xC3\xA9", "e"}, {"\xC3\x9F.gpx", "ss.gpx", "\xC3\xA9.gpx", "e.gpx"}},
+    // Windows takes COM¹ to COM³ and LPT¹ to LPT³ for devices too, and COM0 and LPT0.
+    {"DeviceNamesWithSuperscriptDigits",
+     {"COM\xC2\xB9", "com\xC2\xB2.txt", "LPT\xC2\xB3", "lpt\xC2\xB9", "COM0", "LPT0", "COM\xC2\xB9x", "COM\xC2\xB4"},
+     {"_COM\xC2\xB9.gpx", "_com\xC2\xB2.txt.gpx", "_LPT\xC2\xB3.gpx", "_lpt\xC2\xB9.gpx", "_COM0.gpx", "_LPT0.gpx",
+      "COM\xC2\xB9x.gpx", "COM\xC2\xB4.gpx"}},
+    // The number that tells twins apart fits within the 100 bytes, the cut
+    // falling before a character, never within it.
+    {"TwinsOfALongNameStayWithinTheLimit",
+     {std::string(100, 'a'), std::string(100, 'a'), std::string(98, 'b') + "\xC3\xA9", std::string(98, 'b') + "\xC3\xA9"},
+     {std::string(100, 'a') + ".gpx", std::string(98, 'a') + "-2.gpx", std::string(98, 'b') + "\xC3\xA9.gpx",
+      std::string(98, 'b') + "-2.gpx"}},
+    {"TheTenthTwinOfALongName",
+     std::vector<std::string>(10, std::string(97, 'c') + "\xE2\x82\xAC"),
+     {std::string(97, 'c') + "\xE2\x82\xAC.gpx", std::string(97, 'c') + "-2.gpx", std::string(97, 'c') + "-3.gpx",
+      std::string(97, 'c') + "-4.gpx", std::string(97, 'c') + "-5.gpx", std::string(97, 'c') + "-6.gpx",
+      std::string(97, 'c') + "-7.gpx", std::string(97, 'c') + "-8.gpx", std::string(97, 'c') + "-9.gpx",
+      std::string(97, 'c') + "-10.gpx"}},
+    {"ADeviceNameAtTheLimit", {"con." + std::string(96, 'd')}, {"_con." + std::string(95, 'd') + ".gpx"}},
 };
 INSTANTIATE_TEST_SUITE_P(Formats, FileNamesTest, testing::ValuesIn(Names),
                          [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });

@@ -1,6 +1,8 @@
 // Files on Windows: paths with "\" and "/", a drive letter, a name outside
 // ASCII, a read-only file, a directory at the target, a missing directory,
-// and the bytes written exactly (no line-end translation).
+// the bytes written exactly (no line-end translation), one file under every
+// spelling of its name, files replaced together, and temporaries removed as a
+// termination removes them.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,7 +11,9 @@
 #include <windows.h>
 
 #include "rtl/errors.h"
+#include "rtl/file_identity.h"
 #include "rtl/file_io.h"
+#include "rtl/temporary_files.h"
 #include "rtl/text.h"
 
 namespace fs = std::filesystem;
@@ -194,6 +198,62 @@ TEST(ExecutableDirectoryTest, EndsInABackslashAndHoldsThisProgram)
     const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
     const fs::path program(std::wstring(self, length));
     EXPECT_TRUE(fs::exists(fs::path(rtl::utf8ToUtf16(folder)) / program.filename()));
+}
+
+// One file under "\" and "/", in another case of its name, and through a
+// hard link is one file; a copy of it is another.
+TEST_F(WindowsFileTest, OneFileUnderEverySpellingOfItsName)
+{
+    const std::string input = folder() + "\\Marks \xC3\x9C.csv";
+    writeWhole(input, "1,2\r\n");
+    EXPECT_TRUE(rtl::sameFile(input, folder() + "/Marks \xC3\x9C.csv"));
+    EXPECT_TRUE(rtl::sameFile(input, folder() + "\\MARKS \xC3\x9C.CSV"));
+    const fs::path inputPath(rtl::utf8ToUtf16(input));
+    ASSERT_TRUE(::CreateHardLinkW((directory / L"hard.csv").c_str(), inputPath.c_str(), nullptr));
+    EXPECT_TRUE(rtl::sameFile(input, folder() + "\\hard.csv"));
+    writeWhole(folder() + "\\copy.csv", "1,2\r\n");
+    EXPECT_FALSE(rtl::sameFile(input, folder() + "\\copy.csv"));
+    EXPECT_FALSE(rtl::sameFile(input, folder() + "\\missing.csv"));
+}
+
+// A file complete in a batch and one still open, both removed as the
+// console's handler removes them: the open one too, since temporaries are
+// shared for deletion. Nothing is left to move, and the old file is whole.
+TEST_F(WindowsFileTest, ATerminationRemovesEveryTemporaryOpenOrNot)
+{
+    writeWhole(folder() + "\\a.csv", "old a");
+    {
+        rtl::ReplacementBatch batch;
+        rtl::ReplacingFile complete(folder() + "\\a.csv");
+        complete.write("new a");
+        complete.commit();
+        rtl::ReplacingFile open(folder() + "\\b.csv");
+        open.write(std::string(200000, 'x'));
+        rtl::removeListedTemporaries();
+        open.commit();
+        EXPECT_NE(codeOf([&] { batch.commit(); }), 0) << "a temporary was still there to move";
+    }
+    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(contents(directory / "a.csv"), "old a");
+}
+
+// A batch whose second file cannot be written moves none.
+TEST_F(WindowsFileTest, ABatchWithAFailureReplacesNothing)
+{
+    writeWhole(folder() + "\\a.csv", "old a");
+    fs::create_directory(directory / "b.csv");
+    const int code = codeOf([&] {
+        rtl::ReplacementBatch batch;
+        for (const char* name : {"\\a.csv", "\\b.csv"}) {
+            rtl::ReplacingFile file(folder() + name);
+            file.write("new");
+            file.commit();
+        }
+        batch.commit();
+    });
+    EXPECT_EQ(code, rtl::io_code::AccessDenied);
+    EXPECT_EQ(entries(), 2u);
+    EXPECT_EQ(contents(directory / "a.csv"), "old a");
 }
 
 }  // namespace

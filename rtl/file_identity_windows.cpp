@@ -1,0 +1,30 @@
+// A file's identity on Windows: the volume serial number and the file index
+// of an open handle. The handle asks for no access and shares everything, so
+// a file that another program holds open is still looked at.
+#include "rtl/file_identity.h"
+
+#include <windows.h>
+
+#include "rtl/text.h"
+
+namespace rtl {
+
+std::optional<FileIdentity> fileIdentity(const std::string& path)
+{
+    const std::u16string wide = utf8ToUtf16(path);
+    const std::wstring name(wide.begin(), wide.end());
+    // Backup semantics open a directory too; the final link is followed.
+    const HANDLE file = ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = ::GetFileInformationByHandle(file, &information) != 0;
+    ::CloseHandle(file);
+    if (!known)
+        return std::nullopt;
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
+
+}  // namespace rtl
