@@ -51,13 +51,16 @@ std::string filledLines(std::vector<std::string> entries, std::string_view last)
     return text + line + "\n";
 }
 
-// Each line of `text` in the second column, the first after `first`.
+// Each line of `text` in the second column, the first after `first`; a
+// `first` too long to leave a blank before the column takes a line of its own.
 std::string inColumn(std::string_view first, const std::string& text)
 {
+    std::string start = indent();
+    if (!first.empty()) {
+        const std::string column = std::string(OptionColumn, ' ') + std::string(first);
+        start = column.size() < TextColumn ? padded(column, TextColumn) : column + "\n" + indent();
+    }
     std::string result;
-    std::string start = padded(std::string(OptionColumn, ' ') + std::string(first), TextColumn);
-    if (start.size() > TextColumn)
-        start += "\n" + indent();
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         result += start + text.substr(at, end - at) + "\n";
@@ -76,6 +79,11 @@ std::string listing(OptionListing kind)
         for (const geodesy::PositionFormat& format : geodesy::positionFormats())
             text += indent() + "  " + padded(format.name, 5) + padded(format.title, 27) +
                     rtl::cp1252ToUtf8(format.example) + "\n";
+        break;
+    case OptionListing::CentreFormats:
+        for (const formats::CentreFormatInfo& format : formats::centreFormats())
+            text += indent() + "  " + padded(format.name, 5) + padded(format.extension, 6) +
+                    std::string(format.title) + "\n";
         break;
     case OptionListing::LengthUnits: text = filledLines(lengthUnitEntries(), ""); break;
     case OptionListing::Ellipsoids: text = filledLines(ellipsoidEntries(), "; any other code: WGS_84"); break;

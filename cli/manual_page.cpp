@@ -99,6 +99,13 @@ std::string listing(OptionListing kind)
                     roffText(rtl::cp1252ToUtf8(format.example)) + "\n";
         text += ".El\n";
         break;
+    case OptionListing::CentreFormats:
+        text = ".Bl -tag -width \"gpx\" -compact\n";
+        for (const formats::CentreFormatInfo& format : formats::centreFormats())
+            text += ".It Cm " + std::string(format.name) + "\n.Pa " + std::string(format.extension) + " :\n" +
+                    roffText(format.title) + "\n";
+        text += ".El\n";
+        break;
     case OptionListing::LengthUnits:
     case OptionListing::Ellipsoids: {
         const auto entries = kind == OptionListing::LengthUnits ? lengthUnitEntries() : ellipsoidEntries();
