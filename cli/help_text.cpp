@@ -70,6 +70,18 @@ std::string inColumn(std::string_view first, const std::string& text)
     return result;
 }
 
+// A table of file or centre formats: a line each, name, extension and title
+// in columns of the widths given.
+template <typename Formats>
+std::string formatList(const Formats& formats, std::size_t nameWidth, std::size_t extensionWidth)
+{
+    std::string text;
+    for (const auto& format : formats)
+        text += indent() + "  " + padded(format.name, nameWidth) + padded(format.extension, extensionWidth) +
+                std::string(format.title) + "\n";
+    return text;
+}
+
 std::string listing(OptionListing kind)
 {
     std::string text;
@@ -80,18 +92,10 @@ std::string listing(OptionListing kind)
             text += indent() + "  " + padded(format.name, 5) + padded(format.title, 27) +
                     rtl::cp1252ToUtf8(format.example) + "\n";
         break;
-    case OptionListing::CentreFormats:
-        for (const formats::CentreFormatInfo& format : formats::centreFormats())
-            text += indent() + "  " + padded(format.name, 5) + padded(format.extension, 6) +
-                    std::string(format.title) + "\n";
-        break;
+    case OptionListing::CentreFormats: text = formatList(formats::centreFormats(), 5, 6); break;
     case OptionListing::LengthUnits: text = filledLines(lengthUnitEntries(), ""); break;
     case OptionListing::Ellipsoids: text = filledLines(ellipsoidEntries(), "; any other code: WGS_84"); break;
-    case OptionListing::FileFormats:
-        for (const formats::FileFormatInfo& format : formats::fileFormats())
-            text += indent() + "  " + padded(format.name, 9) + padded(format.extension, 10) +
-                    std::string(format.title) + "\n";
-        break;
+    case OptionListing::FileFormats: text = formatList(formats::fileFormats(), 9, 10); break;
     }
     return text;
 }
