@@ -157,6 +157,14 @@ double coordinate(const geodesy::PositionFormat& format, std::int32_t kind, Id i
     return degrees;
 }
 
+const formats::CentreFormatInfo& centreFormat(std::string_view text)
+{
+    if (const formats::CentreFormatInfo* format = formats::centreFormatNamed(text))
+        return *format;
+    throw BadArgument(n(Id::CentresFormat) + ": '" + std::string(text) + "' is not one of " +
+                      rowNames(formats::centreFormats()));
+}
+
 const formats::FileFormatInfo& fileFormat(std::string_view text)
 {
     if (const formats::FileFormatInfo* format = formats::fileFormatNamed(text))
@@ -210,8 +218,9 @@ RingCommand readCommand(const GivenOptions& given)
     command.format = format;
     if (const std::string* file = given(Id::Centres)) {
         command.centresFile = pathOf(Id::Centres, *file);
-        formats::CentreFormat ignored;
-        if (!formats::centreFormatOfPath(*file, ignored))
+        if (const std::string* name = given(Id::CentresFormat))
+            command.centresFormat = centreFormat(*name).format;
+        else if (*file != StandardStream && !formats::centreFormatOfPath(*file))
             throw BadArgument(n(Id::Centres) + ": '" + *file + "' is " + formats::notACentreFileText());
     } else {
         formats::Centre centre;

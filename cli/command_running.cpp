@@ -28,6 +28,8 @@
 #include "geodesy/DS02GEO.h"
 #include "rtl/errors.h"
 #include "rtl/file_io.h"
+#include "rtl/file_reading.h"
+#include "rtl/file_sink.h"
 #include "rtl/text.h"
 
 namespace cli {
@@ -40,6 +42,25 @@ void printLine(std::FILE* stream, std::string_view text)
 }
 
 
+// The name of the centres' source in messages: the path, or standard input.
+std::string centresName(const RingCommand& command)
+{
+    return command.centresFile == StandardStream ? std::string(rtl::StandardInputName) : command.centresFile;
+}
+
+std::vector<formats::Centre> readCommandCentres(const RingCommand& command)
+{
+    if (command.centresFile == StandardStream) {
+        rtl::InputFile input = rtl::InputFile::standardInput();
+        return formats::readCentres(input, command.centresFormat);
+    }
+    if (command.centresFormat) {
+        rtl::InputFile input(command.centresFile);
+        return formats::readCentres(input, command.centresFormat);
+    }
+    return formats::readCentres(command.centresFile);
+}
+
 // The centres of the command: its own, or the centre file's. Refusals of
 // the file are printed here; nullopt then, with the exit status in `status`.
 std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& command, std::FILE* err, int& status)
@@ -48,14 +69,14 @@ std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& co
         return command.centres;
     const std::string option = optionName(OptionId::Centres);
     try {
-        std::vector<formats::Centre> centres = formats::readCentres(command.centresFile);
+        std::vector<formats::Centre> centres = readCommandCentres(command);
         if (!centres.empty())
             return centres;
-        printLine(err, option + ": " + command.centresFile + " holds no waypoint");
+        printLine(err, option + ": " + centresName(command) + " holds no waypoint");
     } catch (const formats::InputError& error) {
         printLine(err, option + ": " + error.what());
     } catch (const rtl::InOutError& error) {
-        printLine(err, option + ": " + ioFailureText(FileAccess::Read, command.centresFile, error));
+        printLine(err, option + ": " + ioFailureText(FileAccess::Read, centresName(command), error));
         status = ExitIoFailure;
         return std::nullopt;
     }
@@ -71,6 +92,8 @@ std::string counted(std::size_t count, std::string_view noun)
 
 std::string closingLine(const RingCommand& command, std::size_t centres, std::size_t files)
 {
+    const std::string output =
+        command.output == StandardStream ? std::string(rtl::StandardOutputName) : command.output;
     const std::size_t rings = centres * command.radii.size();
     const std::string points = counted(rings * static_cast<std::size_t>(command.points), "point");
     const std::string around = counted(rings, "ring") + " around " + counted(centres, "centre");
@@ -78,12 +101,12 @@ std::string closingLine(const RingCommand& command, std::size_t centres, std::si
         return "wrote " + counted(files, "file") + " of " + points + " in all (" + around + ") to " +
                command.outputDirectory;
     if (!command.centresFile.empty())
-        return "wrote " + points + " (" + around + ") to " + command.output;
+        return "wrote " + points + " (" + around + ") to " + output;
     const TGeoPosition& centre = command.centres.front().position;
     const auto show = [&command](std::int32_t kind, rtl::Extended value) {
         return rtl::cp1252ToUtf8(command.format->format(kind, static_cast<double>(value)));
     };
-    return "wrote " + points + " to " + command.output + ", centre " +
+    return "wrote " + points + " to " + output + ", centre " +
            show(geodesy::coordinate_kind::Latitude, centre.Latitude) + " " +
            show(geodesy::coordinate_kind::Longitude, centre.Longitude);
 }
@@ -107,18 +130,24 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
     if (!centres)
         return status;
 
-    const std::vector<std::string> outputs = outputPaths(command, *centres);
+    const bool toStandardOutput = command.output == StandardStream;
+    const std::vector<std::string> outputs =
+        toStandardOutput ? std::vector<std::string>{} : outputPaths(command, *centres);
     try {
         refuseInputsAmongOutputs(command, outputs);
     } catch (const BadArgument& error) {
         printLine(err, error.what());
         return ExitBadArgument;
     }
-    std::string path = command.output;
+    std::string path = toStandardOutput ? std::string(rtl::StandardOutputName) : command.output;
     std::size_t files = 0;
     try {
         ProgressLine progress(err, centres->size() * command.radii.size());
-        if (command.outputDirectory.empty()) {
+        if (toStandardOutput) {
+            rtl::FileSink sink = rtl::FileSink::standardOutput();
+            writeRingsFile(command, *centres, sink, progress, 0);
+            files = 1;
+        } else if (command.outputDirectory.empty()) {
             writeRingsFile(command, *centres, path, progress, 0);
             files = 1;
         } else {
@@ -141,7 +170,9 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
         printLine(err, error.what());
         return ExitIoFailure;
     }
-    printLine(out, closingLine(command, centres->size(), files));
+    // Standard output holds the file alone; the closing line goes beside the
+    // progress line then.
+    printLine(toStandardOutput ? err : out, closingLine(command, centres->size(), files));
     return ExitWritten;
 }
 

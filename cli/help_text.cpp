@@ -51,13 +51,16 @@ std::string filledLines(std::vector<std::string> entries, std::string_view last)
     return text + line + "\n";
 }
 
-// Each line of `text` in the second column, the first after `first`.
+// Each line of `text` in the second column, the first after `first`; a
+// `first` too long to leave a blank before the column takes a line of its own.
 std::string inColumn(std::string_view first, const std::string& text)
 {
+    std::string start = indent();
+    if (!first.empty()) {
+        const std::string column = std::string(OptionColumn, ' ') + std::string(first);
+        start = column.size() < TextColumn ? padded(column, TextColumn) : column + "\n" + indent();
+    }
     std::string result;
-    std::string start = padded(std::string(OptionColumn, ' ') + std::string(first), TextColumn);
-    if (start.size() > TextColumn)
-        start += "\n" + indent();
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
         result += start + text.substr(at, end - at) + "\n";
@@ -65,6 +68,18 @@ std::string inColumn(std::string_view first, const std::string& text)
         at = end + 1;
     }
     return result;
+}
+
+// A table of file or centre formats: a line each, name, extension and title
+// in columns of the widths given.
+template <typename Formats>
+std::string formatList(const Formats& formats, std::size_t nameWidth, std::size_t extensionWidth)
+{
+    std::string text;
+    for (const auto& format : formats)
+        text += indent() + "  " + padded(format.name, nameWidth) + padded(format.extension, extensionWidth) +
+                std::string(format.title) + "\n";
+    return text;
 }
 
 std::string listing(OptionListing kind)
@@ -77,13 +92,10 @@ std::string listing(OptionListing kind)
             text += indent() + "  " + padded(format.name, 5) + padded(format.title, 27) +
                     rtl::cp1252ToUtf8(format.example) + "\n";
         break;
+    case OptionListing::CentreFormats: text = formatList(formats::centreFormats(), 5, 6); break;
     case OptionListing::LengthUnits: text = filledLines(lengthUnitEntries(), ""); break;
     case OptionListing::Ellipsoids: text = filledLines(ellipsoidEntries(), "; any other code: WGS_84"); break;
-    case OptionListing::FileFormats:
-        for (const formats::FileFormatInfo& format : formats::fileFormats())
-            text += indent() + "  " + padded(format.name, 9) + padded(format.extension, 10) +
-                    std::string(format.title) + "\n";
-        break;
+    case OptionListing::FileFormats: text = formatList(formats::fileFormats(), 9, 10); break;
     }
     return text;
 }

@@ -9,6 +9,9 @@
 
 #include "cli/io_failures.h"
 
+#include "rtl/file_reading.h"
+#include "rtl/file_sink.h"
+
 namespace cli {
 namespace {
 
@@ -50,6 +53,9 @@ std::optional<std::string> whatIsWrong(FileAccess access, const std::string& giv
 std::string ioFailureText(FileAccess access, const std::string& path, const rtl::InOutError& error)
 {
     const std::string start = std::string(access == FileAccess::Read ? "cannot read " : "cannot write ") + path + ": ";
+    // Standard input and output have no path to look at.
+    if (path == rtl::StandardInputName || path == rtl::StandardOutputName)
+        return start + error.what();
     if (const std::optional<std::string> wrong = whatIsWrong(access, path, error.code()))
         return start + *wrong + " (" + error.what() + ")";
     return start + error.what();

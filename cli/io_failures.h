@@ -12,7 +12,8 @@ namespace cli {
 
 enum class FileAccess { Read, Write };
 
-// `path` (UTF-8, as given) is the file that `access` failed on with `error`.
+// `path` (UTF-8, as given) is the file that `access` failed on with `error`,
+// or rtl::StandardInputName / StandardOutputName, which are not looked at.
 std::string ioFailureText(FileAccess access, const std::string& path, const rtl::InOutError& error);
 
 }  // namespace cli

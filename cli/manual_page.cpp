@@ -87,6 +87,17 @@ std::string optionMacros(const OptionRow& row)
     return text + " Ar " + value;
 }
 
+// A table of file or centre formats: each one's name, extension and title.
+template <typename Formats>
+std::string formatList(const Formats& formats, std::string_view widest)
+{
+    std::string text = ".Bl -tag -width \"" + std::string(widest) + "\" -compact\n";
+    for (const auto& format : formats)
+        text += ".It Cm " + std::string(format.name) + "\n.Pa " + std::string(format.extension) + " :\n" +
+                roffText(format.title) + "\n";
+    return text + ".El\n";
+}
+
 std::string listing(OptionListing kind)
 {
     std::string text;
@@ -99,6 +110,7 @@ std::string listing(OptionListing kind)
                     roffText(rtl::cp1252ToUtf8(format.example)) + "\n";
         text += ".El\n";
         break;
+    case OptionListing::CentreFormats: text = formatList(formats::centreFormats(), "gpx"); break;
     case OptionListing::LengthUnits:
     case OptionListing::Ellipsoids: {
         const auto entries = kind == OptionListing::LengthUnits ? lengthUnitEntries() : ellipsoidEntries();
@@ -109,13 +121,7 @@ std::string listing(OptionListing kind)
                     "\n";
         break;
     }
-    case OptionListing::FileFormats:
-        text = ".Bl -tag -width \"geojson\" -compact\n";
-        for (const formats::FileFormatInfo& format : formats::fileFormats())
-            text += ".It Cm " + std::string(format.name) + "\n.Pa " + std::string(format.extension) + " :\n" +
-                    roffText(format.title) + "\n";
-        text += ".El\n";
-        break;
+    case OptionListing::FileFormats: text = formatList(formats::fileFormats(), "geojson"); break;
     }
     return text;
 }

@@ -51,14 +51,28 @@ constexpr OptionRow Rows[] = {
      }},
     {Id::Centres, "--centres", "", Kind::Value, "FILE", Group::Centre, {}, {Id::Lat, Id::Lon}, {}, {}, {},
      [] {
-         return "rings around every waypoint of FILE, instead of " + n(Id::Lat) +
-                "\nand " + n(Id::Lon) +
+         return "rings around every waypoint of FILE, instead of " + n(Id::Lat) + "\nand " + n(Id::Lon) +
                 ", by its extension: .gpx (GPX wpt elements),\n"
                 ".wpt (OziExplorer waypoints on WGS 84) or .csv\n"
                 "(latitude,longitude[,name] in decimal degrees, with or\n"
-                "without that header line)\n"
+                "without a header line); " + std::string(StandardStream) + " reads standard input\n"
                 "A centre file with a bad line is refused with its line\n"
                 "number, and nothing is written.";
+     },
+     OptionListing::None, nullptr,
+     [] {
+         return std::string("A CSV header may name its columns latitude, lat or y and longitude, lon,\n"
+                            "lng or x, in any case, with \",\" or \";\" between them.");
+     }},
+    {Id::CentresFormat, "--centres-format", "", Kind::Value, "FORMAT", Group::Centre, {}, {}, Id::Centres, {}, {},
+     [] {
+         return "the format of " + n(Id::Centres) + " instead of its extension;\nwith " + n(Id::Centres) + " " +
+                std::string(StandardStream) + " and without it, the format is\nrecognised from the start:";
+     },
+     OptionListing::CentreFormats, nullptr,
+     [] {
+         return std::string("An OziExplorer waypoint file is recognised by its first line, GPX by the\n"
+                            "\"<\" that opens it, and anything else is read as CSV.");
      }},
     {Id::Radius, "--radius", "", Kind::Value, "LIST", Group::Rings, Id::Rings, {}, {}, {}, {},
      [] {

@@ -21,6 +21,7 @@ enum class OptionId : std::uint8_t {
     Lon,
     Format,
     Centres,
+    CentresFormat,
     Radius,
     Rings,
     Interval,
@@ -49,7 +50,7 @@ enum class OptionKind : std::uint8_t {
 enum class OptionGroup : std::uint8_t { Centre, Rings, Output, Track, Program };
 
 // A list made from another table, shown inside an option's help.
-enum class OptionListing : std::uint8_t { None, PositionFormats, LengthUnits, Ellipsoids, FileFormats };
+enum class OptionListing : std::uint8_t { None, PositionFormats, CentreFormats, LengthUnits, Ellipsoids, FileFormats };
 
 // An option that only one file format has.
 struct FormatOnly {

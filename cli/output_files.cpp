@@ -19,7 +19,8 @@ std::vector<std::string> outputPaths(const RingCommand& command, std::span<const
 
 void refuseInputsAmongOutputs(const RingCommand& command, const std::vector<std::string>& outputs)
 {
-    if (command.centresFile.empty())
+    // Standard input is no file a path can name again.
+    if (command.centresFile.empty() || command.centresFile == StandardStream)
         return;
     const std::string option = optionName(command.outputDirectory.empty() ? OptionId::Output : OptionId::OutputDir);
     for (const std::string& output : outputs)

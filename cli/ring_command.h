@@ -32,7 +32,10 @@ struct RingCommand {
     // The centre of --lat and --lon (unnamed); empty when the centres come
     // from centresFile, which is read when the command runs.
     std::vector<formats::Centre> centres;
-    std::string centresFile;  // the path as given; empty for --lat and --lon
+    std::string centresFile;  // the path as given, or StandardStream; empty for --lat and --lon
+    // --centres-format; without it the extension tells, or for standard
+    // input the content.
+    std::optional<formats::CentreFormat> centresFormat;
     std::vector<ring::Radius> radii;  // at least one, in the order given
     int points = ring::DefaultRingPoints;
     std::int32_t ellipsoid = ring::CreateEllipsoid;
@@ -41,7 +44,7 @@ struct RingCommand {
     std::optional<std::string> description;          // plt only, Windows-1252
     formats::FileFormat to = formats::FileFormat::Plt;
     bool polygons = false;    // geojson only
-    std::string output;       // the path as given; empty with outputDirectory
+    std::string output;       // the path as given, or StandardStream; empty with outputDirectory
     std::string outputDirectory;  // --output-dir as given
     // The chosen coordinate format, whose formatter shows the centre in the closing line.
     const geodesy::PositionFormat* format = nullptr;

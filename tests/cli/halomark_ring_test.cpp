@@ -334,6 +334,10 @@ const BadArgumentCase BadArguments[] = {
      "--radius needs a value, but the option '-h' follows (a value that begins with -- is written --radius=VALUE)"},
     {"StandardOutputWithoutTo", {"--lat", "1", "--lon", "2", "--radius", "5", "--output", "-"},
      "--output - goes with --to (see --help)", true},
+    {"CentresFormatUnknown", {"--centres", "c.csv", "--centres-format", "kml", "--radius", "5"},
+     "--centres-format: 'kml' is not one of gpx, wpt, csv"},
+    {"CentresFormatWithoutCentres", {"--lat", "1", "--lon", "2", "--radius", "5", "--centres-format", "csv"},
+     "--centres-format goes with --centres (see --help)"},
     {"EmptyOutput", {"--lat", "1", "--lon", "2", "--radius", "5", "--output", ""}, "--output: the path is empty", true},
     {"RadiusWithUnknownUnit", {"--lat", "1", "--lon", "2", "--radius", "1.5yd"},
      "--radius: '1.5yd' has the unknown unit 'yd' (units: m, km, nm, mi or ft)"},
@@ -497,6 +501,8 @@ struct PreparedRunCase {
     int status;
     const char* out;  // the whole of standard output
     const char* err;  // the whole of standard error
+    const char* standardInput = nullptr;  // a prepared file read as standard input
+    bool fullStandardOutput = false;      // standard output on /dev/full
 };
 void PrintTo(const PreparedRunCase& c, std::ostream* os) { *os << c.name; }
 
@@ -511,7 +517,15 @@ TEST_P(PreparedRunTest, StatusAndLines)
         else
             std::ofstream(scratch_.path() / item.name, std::ios::binary) << item.content;
     }
-    const RunResult result = cli_test::runProgramInside(c.arguments, scratch_.path());
+    std::string command = cli_test::programCommand(c.arguments);
+    if (c.standardInput != nullptr)
+        command += " <" + cli_test::shellQuoted(c.standardInput);
+    // The redirection inside the parentheses wins over the one that catches
+    // standard output.
+    if (c.fullStandardOutput)
+        command = "(" + command + " >/dev/full)";
+    const RunResult result =
+        cli_test::runShell("cd " + cli_test::shellQuoted(scratch_.path().string()) + " && " + command, scratch_.path());
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
@@ -545,6 +559,15 @@ const PreparedRunCase PreparedRuns[] = {
      "halomark-ring: --centres: cannot read c.csv: the file does not exist (File not found)\n"},
     {"CentresInAMissingDirectory", {}, {"--centres", "marks/c.csv", "--radius", "5", "--output", "r.gpx"}, 1, "",
      "halomark-ring: --centres: cannot read marks/c.csv: the directory marks does not exist (Invalid filename)\n"},
+    {"CentresIsADirectory", {{"c.csv", nullptr}}, {"--centres", "c.csv", "--radius", "5", "--output", "r.gpx"}, 1,
+     "", "halomark-ring: --centres: cannot read c.csv: it is a directory (File access denied)\n"},
+    {"OutputToAFullStandardOutput", {}, with(Centre, {"--to", "csv", "--output", "-"}), 1, "",
+     "halomark-ring: --output: cannot write standard output: Disk full\n", nullptr, true},
+    {"CentresFromStandardInputWithABadLine", {{"c.csv", "latitude,longitude\n1,2\n3,x\n"}},
+     {"--centres", "-", "--radius", "5", "--output", "r.gpx"}, 2, "",
+     "halomark-ring: --centres: standard input:3: longitude 'x' is not a number\n", "c.csv"},
+    {"NoCentresFromStandardInput", {{"c.csv", ""}}, {"--centres", "-", "--radius", "5", "--output", "r.gpx"}, 2, "",
+     "halomark-ring: --centres: standard input holds no waypoint\n", "c.csv"},
     // The closing line counts in the singular where it counts one.
     {"OneRingAroundOneCentre", {{"c.csv", "1,2\n"}}, {"--centres", "c.csv", "--radius", "5", "--output", "r.gpx"}, 0,
      "halomark-ring: wrote 361 points (1 ring around 1 centre) to r.gpx\n", ""},

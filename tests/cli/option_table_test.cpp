@@ -45,7 +45,11 @@ TEST_P(OptionRowTest, CollectedByItsName)
 
 TEST_P(OptionRowTest, ShownInTheHelpWithItsValue)
 {
-    EXPECT_NE(cli::helpText().find("\n  " + cli::optionUsage(GetParam()) + " "), std::string::npos);
+    // Followed by its help on the same line, or, when it is long, on the next.
+    const std::string help = cli::helpText(), usage = "\n  " + cli::optionUsage(GetParam());
+    const std::size_t at = help.find(usage);
+    ASSERT_NE(at, std::string::npos) << usage;
+    EXPECT_TRUE(help[at + usage.size()] == ' ' || help[at + usage.size()] == '\n') << usage;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, OptionRowTest, testing::ValuesIn(cli::optionRows().begin(), cli::optionRows().end()),

@@ -263,6 +263,115 @@ const CentresCase CentreFiles[] = {
 INSTANTIATE_TEST_SUITE_P(Cli, CentreFileTest, testing::ValuesIn(CentreFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ------------------------------------------------- standard input and output
+
+// Centres from standard input, their format recognised or given, or from a
+// file whose extension names no centre format, with --centres-format.
+struct StandardInputCase {
+    const char* name;
+    std::string content;
+    const char* format;  // --centres-format, nullptr for none
+    bool fromFile;       // a file named marks.txt instead of standard input
+    std::vector<ExpectedCentre> centres;
+};
+void PrintTo(const StandardInputCase& c, std::ostream* os) { *os << c.name; }
+class StandardInputTest : public RingProgramTest, public testing::WithParamInterface<StandardInputCase> {};
+
+TEST_P(StandardInputTest, RingsAroundEveryWaypoint)
+{
+    const StandardInputCase& c = GetParam();
+    const std::string input = path("marks.txt"), output = path("rings.geojson");
+    writeFile(input, c.content);
+    std::vector<std::string> arguments{"--centres", c.fromFile ? input : "-", "--radius", "1km,2mi", "--points", "37",
+                                       "--output", output};
+    if (c.format != nullptr)
+        arguments.insert(arguments.end(), {"--centres-format", c.format});
+    std::string command = cli_test::programCommand(arguments);
+    if (!c.fromFile)
+        command += " <" + cli_test::shellQuoted(input);
+    const auto result = cli_test::runShell(command, scratch_.path());
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "halomark-ring: wrote " + std::to_string(c.centres.size() * 2 * 37) + " points (" +
+                              std::to_string(c.centres.size() * 2) + " rings around " +
+                              std::to_string(c.centres.size()) + " centres) to " + output + "\n");
+    const Reading reading = readBack(ReadBy::GdalGeoJson, output, 37);
+    EXPECT_EQ(reading.geometry, "Line String");
+    expectRings(c.centres, {1000, 3218.688}, 37, reading.rings, FileTolerance);
+}
+
+const StandardInputCase StandardInputs[] = {
+    {"GpxRecognised", CentreFiles[0].content, nullptr, false, CentreFiles[0].centres},
+    {"OziExplorerWaypointsRecognised", CentreFiles[1].content, nullptr, false, CentreFiles[1].centres},
+    {"CsvRecognised", CentreFiles[3].content, nullptr, false, CentreFiles[3].centres},
+    {"CsvGiven", "Latitude;Longitude\n51.4778;-0.0015\n-77.85;166.67\n", "csv", false,
+     {{51.4778, -0.0015, ""}, {-77.85, 166.67, ""}}},
+    {"GpxGivenForAFileOfAnotherExtension", CentreFiles[0].content, "gpx", true, CentreFiles[0].centres},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, StandardInputTest, testing::ValuesIn(StandardInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file on standard output, read back from there; the closing line on
+// standard error, so that standard output holds the file alone and the same
+// bytes as --output writes (a track's clock fields aside).
+struct StandardOutputCase {
+    const char* name;
+    const char* to;
+    ReadBy readBy;
+    double toleranceMetres;
+};
+void PrintTo(const StandardOutputCase& c, std::ostream* os) { *os << c.name; }
+class StandardOutputTest : public RingProgramTest, public testing::WithParamInterface<StandardOutputCase> {};
+
+// A track's lines without the clock fields, which differ from run to run.
+std::vector<std::string> withoutClock(const std::string& track)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : track_test::crlfLines(track)) {
+        std::size_t comma = 0;
+        for (int field = 0; field < 4 && comma != std::string::npos; ++field)
+            comma = line.find(',', comma == 0 ? 0 : comma + 1);
+        lines.push_back(line.substr(0, comma));
+    }
+    return lines;
+}
+
+TEST_P(StandardOutputTest, HoldsTheFileAlone)
+{
+    const StandardOutputCase& c = GetParam();
+    const std::vector<std::string> arguments{"--lat", "-33.9248", "--lon", "18.4241", "--radius", "1km,2mi",
+                                             "--points", "37", "--to", c.to};
+    auto piped = arguments, written = arguments;
+    piped.insert(piped.end(), {"--output", "-"});
+    const std::string file = path("written");
+    written.insert(written.end(), {"--output", file});
+    const auto pipedResult = run(piped);
+    ASSERT_EQ(pipedResult.status, 0) << pipedResult.err;
+    EXPECT_EQ(pipedResult.err,
+              "halomark-ring: wrote 74 points to standard output, centre 33.92480\xC2\xB0 S 018.42410\xC2\xB0 E\n");
+    ASSERT_EQ(run(written).status, 0);
+    if (std::string(c.to) == "plt")
+        EXPECT_EQ(withoutClock(pipedResult.out), withoutClock(track_test::readBytes(file)));
+    else
+        EXPECT_EQ(pipedResult.out, track_test::readBytes(file));
+
+    const std::string copy = path((std::string("piped.") + c.to).c_str());
+    writeFile(copy, pipedResult.out);
+    Reading reading = readBack(c.readBy, copy, 37);
+    expectRings({CapeTown}, {1000, 3218.688}, 37, reading.rings, c.toleranceMetres);
+}
+
+const StandardOutputCase StandardOutputs[] = {
+    {"Track", "plt", ReadBy::BabelOzi, TrackTolerance},
+    {"Gpx", "gpx", ReadBy::GdalGpx, FileTolerance},
+    {"Kml", "kml", ReadBy::BabelKml, FileTolerance},
+    {"GeoJson", "geojson", ReadBy::GdalGeoJson, FileTolerance},
+    {"Csv", "csv", ReadBy::GdalCsv, FileTolerance},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, StandardOutputTest, testing::ValuesIn(StandardOutputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------- --output-dir
 
 struct DirectoryCase {

@@ -61,11 +61,4 @@ inline RunResult runProgram(const std::vector<std::string>& arguments, const std
     return runShell(programCommand(arguments), scratch);
 }
 
-// The same with `scratch` as the working directory, so that the arguments'
-// paths and the messages that name them are relative to it.
-inline RunResult runProgramInside(const std::vector<std::string>& arguments, const std::filesystem::path& scratch)
-{
-    return runShell("cd " + shellQuoted(scratch.string()) + " && " + programCommand(arguments), scratch);
-}
-
 }  // namespace cli_test
