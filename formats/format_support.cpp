@@ -14,8 +14,12 @@ std::string coordinateText(rtl::Extended degrees)
     return rtl::formatFixed(degrees, 0, CoordinateDecimals);
 }
 
-std::string xmlEscaped(std::string_view text)
+std::string xmlEscaped(std::string_view raw)
 {
+    // A name that came in as neither UTF-8 nor Windows-1252 cannot reach
+    // here any more; one of another source still leaves as UTF-8.
+    const std::string decoded = rtl::utf8OrCp1252ToUtf8(raw);
+    const std::string_view text = decoded;
     std::string result;
     result.reserve(text.size());
     for (const char c : text) {

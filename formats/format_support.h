@@ -17,7 +17,8 @@ inline constexpr int CoordinateDecimals = 9;
 std::string coordinateText(rtl::Extended degrees);
 
 // Text for XML character data and attribute values: & < > " ' escaped, and
-// characters XML 1.0 cannot hold (controls other than tab, LF, CR) dropped.
+// characters XML 1.0 cannot hold (controls other than tab, LF, CR) dropped;
+// a text that is not well-formed UTF-8 is read as Windows-1252.
 std::string xmlEscaped(std::string_view text);
 
 // Whether `text` ends in `end`, ASCII letters compared without regard to case.

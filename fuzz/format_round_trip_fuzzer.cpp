@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(raw))
         return -1;
     // Fold any finite double into the coordinate's range, keeping tiny values.
-    const double limit = latitude ? 90.0 : 180.0;
+    const double limit = latitude ? geodesy::LatitudeLimit : geodesy::LongitudeLimit;
     const double value = std::fabs(raw) <= limit ? raw : std::fmod(raw, limit);
 
     const std::string text = format.format(kind, value);

@@ -2,6 +2,7 @@
 // good files and files refused at their bad line; a file of 100,000
 // waypoints; the file names a centre for --output-dir.
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <gtest/gtest.h>
@@ -157,7 +158,31 @@ TEST(CentreFileTest, EndlessLineRefusedInBoundedMemory)
 TEST(CentreFileTest, MissingFileIsAnInputOutputError)
 {
     const track_test::ScratchDirectory scratch("halomark-centres");
-    EXPECT_THROW(formats::readCentres(scratch.file("none.csv")), rtl::InOutError);
+    try {
+        formats::readCentres(scratch.file("none.csv"));
+        ADD_FAILURE() << "read a missing file";
+    } catch (const rtl::InOutError& error) {
+        EXPECT_EQ(error.code(), rtl::io_code::FileNotFound);
+        EXPECT_EQ(error.path(), scratch.file("none.csv"));
+    }
+}
+
+// A directory of a centre file's name is refused as access denied, and a
+// missing directory on the way as an invalid name.
+TEST(CentreFileTest, DirectoryAndMissingDirectory)
+{
+    const track_test::ScratchDirectory scratch("halomark-centres");
+    std::filesystem::create_directory(scratch.file("folder.csv"));
+    const auto codeOf = [](const std::string& path) {
+        try {
+            formats::readCentres(path);
+        } catch (const rtl::InOutError& error) {
+            return error.code();
+        }
+        return 0;
+    };
+    EXPECT_EQ(codeOf(scratch.file("folder.csv")), rtl::io_code::AccessDenied);
+    EXPECT_EQ(codeOf(scratch.file("missing/marks.csv")), rtl::io_code::PathNotFound);
 }
 
 // 100,000 waypoints in each format are read whole, the last one included.

@@ -4,6 +4,7 @@
 
 #include <GeographicLib/GeodesicExact.hpp>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -338,5 +339,52 @@ TEST(StandardOutputSinkTest, ClosedStreamIsAnInputOutputError)
     ::dup2(saved, 1);
     ::close(saved);
 }
+
+}  // namespace
+
+namespace {
+
+// A CSV centre file saved in Windows-1252 (a spreadsheet's "é") gives GPX and
+// KML that xmllint, GDAL and GPSBabel read, with the name as UTF-8.
+struct Utf8OutCase {
+    formats::FileFormat format;
+    const char* babelFormat;
+    const char* ogrLayer;  // the layer that holds the centre's name
+};
+void PrintTo(const Utf8OutCase& c, std::ostream* os) { *os << formats::fileFormatInfo(c.format).name; }
+class Utf8OutTest : public testing::TestWithParam<Utf8OutCase> {
+protected:
+    const ScratchDirectory scratch_{"halomark-utf8"};
+};
+
+TEST_P(Utf8OutTest, Windows1252CsvNameReadBackAsUtf8)
+{
+    const Utf8OutCase& c = GetParam();
+    const std::string centres = scratch_.file("marks.csv");
+    std::ofstream(centres, std::ios::binary) << "latitude,longitude,name\r\n-33.9248,18.4241,Caf\xE9 du Port\r\n";
+    formats::RingSet set;
+    set.centres = formats::readCentres(centres);
+    set.radii = {*ring::parseRadius("1km")};
+    const std::string file = scratch_.file(c.format == formats::FileFormat::Gpx ? "rings.gpx" : "rings.kml");
+    formats::writeRingFile(c.format, set, file);
+
+    const std::string utf8Name = "Caf\xC3\xA9 du Port";
+    EXPECT_EQ(format_test::run("xmllint --noout " + format_test::quoted(file)).status, 0);
+    const format_test::CommandOutput ogr = format_test::run("ogrinfo -ro -al " + format_test::quoted(file) + " " +
+                                                            format_test::quoted(c.ogrLayer));
+    EXPECT_EQ(ogr.status, 0);
+    EXPECT_NE(ogr.text.find(utf8Name), std::string::npos) << ogr.text;
+    const format_test::CommandOutput babel = format_test::run("gpsbabel -i " + std::string(c.babelFormat) +
+                                                              " -f " + format_test::quoted(file) + " -o unicsv -F -");
+    EXPECT_EQ(babel.status, 0);
+    EXPECT_NE(babel.text.find(utf8Name), std::string::npos) << babel.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Utf8OutTest,
+                         testing::Values(Utf8OutCase{formats::FileFormat::Gpx, "gpx", "waypoints"},
+                                         Utf8OutCase{formats::FileFormat::Kml, "kml", "Caf\xC3\xA9 du Port"}),
+                         [](const testing::TestParamInfo<Utf8OutCase>& info) {
+                             return std::string(formats::fileFormatInfo(info.param.format).name);
+                         });
 
 }  // namespace
