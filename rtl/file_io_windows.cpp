@@ -193,7 +193,8 @@ void ReplacingFile::keepOldFile() noexcept
         return;
     static std::atomic<unsigned> sequence{0};
     char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x.old", (sequence++ * 2654435761u) ^ ::GetCurrentProcessId());
+    const unsigned tag = (sequence++ * 2654435761u) ^ static_cast<unsigned>(::GetCurrentProcessId());
+    std::snprintf(suffix, sizeof suffix, ".%08x.old", tag);
     const std::size_t nameStart = afterLastSeparator(destination_);
     std::string name = destination_.substr(0, nameStart) + "." + destination_.substr(nameStart) + suffix;
     if (::CreateHardLinkW(widePath(name).c_str(), widePath(destination_).c_str(), nullptr))

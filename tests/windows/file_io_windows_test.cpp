@@ -256,4 +256,24 @@ TEST_F(WindowsFileTest, ABatchWithAFailureReplacesNothing)
     EXPECT_EQ(contents(directory / "a.csv"), "old a");
 }
 
+// A batch whose second move fails moves the first file back: the replaced
+// file was kept under a hard link, which is gone again afterwards.
+TEST_F(WindowsFileTest, ABatchWhoseMoveFailsMovesTheFirstFileBack)
+{
+    writeWhole(folder() + "\\a.csv", "old a");
+    rtl::fault_injection::failNthCommit(2, EACCES);
+    const int code = codeOf([&] {
+        rtl::ReplacementBatch batch;
+        for (const char* name : {"\\a.csv", "\\b.csv"}) {
+            rtl::ReplacingFile file(folder() + name);
+            file.write("new");
+            file.commit();
+        }
+        batch.commit();
+    });
+    EXPECT_EQ(code, rtl::io_code::AccessDenied);
+    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(contents(directory / "a.csv"), "old a");
+}
+
 }  // namespace
