@@ -19,12 +19,23 @@ struct FaultPlan {
     std::atomic<int> writesUntilFailure{0};
     std::atomic<int> writeErrno{0};
     std::atomic<int> commitErrno{0};
+    std::atomic<int> commitsUntilFailure{0};  // the commit that fails, counted down
 };
+
 
 FaultPlan& faultPlan()
 {
     static FaultPlan plan;
     return plan;
+}
+
+// The errno of the commit that is planned to fail now, or 0.
+int injectedCommitFailure()
+{
+    FaultPlan& plan = faultPlan();
+    if (plan.commitsUntilFailure.load() > 0 && --plan.commitsUntilFailure == 0)
+        return plan.commitErrno.exchange(0);
+    return 0;
 }
 
 }  // namespace
@@ -94,12 +105,12 @@ void ReplacingFile::finishCommit()
             flush();
             closeTemporary();
         }
-        if (const int injected = faultPlan().commitErrno.exchange(0))
+        if (const int injected = injectedCommitFailure())
             raiseIoError(injected, target_);
         moveOverTarget();
     } else {
         // In place the injected failure comes before the target is touched.
-        if (const int injected = faultPlan().commitErrno.exchange(0))
+        if (const int injected = injectedCommitFailure())
             raiseIoError(injected, target_);
         // From here a failure loses the old contents of a regular file: there
         // is no second name to keep them under.
@@ -144,10 +155,24 @@ ReplacementBatch* ReplacementBatch::current() noexcept { return currentBatch; }
 void ReplacementBatch::commit()
 {
     const TerminationHeld held;
-    for (std::unique_ptr<ReplacingFile>& file : pending_) {
-        file->finishCommit();
-        file.reset();
+    std::size_t moved = 0;
+    try {
+        for (; moved < pending_.size(); ++moved) {
+            ReplacingFile& file = *pending_[moved];
+            if (file.mode_ == WriteMode::Beside)
+                file.keepOldFile();
+            file.finishCommit();
+        }
+    } catch (...) {
+        // The file that failed is still the old one, beside its second name;
+        // the files moved before it go back to what they were.
+        pending_[moved]->dropOldFile();
+        while (moved > 0)
+            pending_[--moved]->restoreOldFile();
+        throw;
     }
+    for (std::unique_ptr<ReplacingFile>& file : pending_)
+        file->dropOldFile();
     pending_.clear();
 }
 
@@ -159,13 +184,20 @@ void failNthWrite(int n, int errnoValue)
     faultPlan().writesUntilFailure = n;
 }
 
-void failNextCommit(int errnoValue) { faultPlan().commitErrno = errnoValue; }
+void failNextCommit(int errnoValue) { failNthCommit(1, errnoValue); }
+
+void failNthCommit(int n, int errnoValue)
+{
+    faultPlan().commitErrno = errnoValue;
+    faultPlan().commitsUntilFailure = n;
+}
 
 void clear()
 {
     faultPlan().writesUntilFailure = 0;
     faultPlan().writeErrno = 0;
     faultPlan().commitErrno = 0;
+    faultPlan().commitsUntilFailure = 0;
 }
 
 }  // namespace fault_injection

@@ -106,6 +106,15 @@ private:
     // A new ReplacingFile that takes over this one's file; this one is left empty.
     std::unique_ptr<ReplacingFile> handOver();
 
+    // For a batch, the platform's part: before the move, a second name (a
+    // hard link beside it) for the file the move replaces, if there is one
+    // and the file system allows it; after a later failure, that file back
+    // under its name (or the target removed, where there was none); after
+    // success, the second name removed. None of them throws.
+    void keepOldFile() noexcept;
+    void restoreOldFile() noexcept;
+    void dropOldFile() noexcept;
+
     // The platform's part: writes out buffer_; closes the temporary file (the
     // target's, written in place); moves it over the target; empties a target
     // written in place; closes and removes it.
@@ -127,6 +136,7 @@ private:
     std::string buffer_;
     bool committed_ = false;
     ListedTemporary listed_;   // temporary_ on the list that a termination removes
+    std::string oldFile_;      // keepOldFile()'s second name of the replaced file; empty when none
 };
 
 // Several files replaced together or not at all: a file committed while the
@@ -145,8 +155,9 @@ public:
     // Moves the files over their targets in the order they were committed,
     // with termination held so that a signal cannot stop it half-way.
     // Throws InOutError whose path() is the target that failed; the files
-    // moved before it stay moved (renames within one directory, which need
-    // no room on the disk), the others are removed.
+    // moved before it are moved back (each replaced file was kept under a
+    // second name, a hard link, where the file system has them), the others
+    // are removed. A regular file rewritten in place cannot be given back.
     void commit();
 
     // The batch files are handed to now, or nullptr.
@@ -164,6 +175,7 @@ private:
 namespace fault_injection {
 void failNthWrite(int n, int errnoValue);
 void failNextCommit(int errnoValue);
+void failNthCommit(int n, int errnoValue);  // the n-th commit's move from now, counted from 1
 void clear();
 }  // namespace fault_injection
 

@@ -203,6 +203,33 @@ void ReplacingFile::moveOverTarget()
     listed_.unlist();
 }
 
+void ReplacingFile::keepOldFile() noexcept
+{
+    if (kind_ != TargetKind::RegularFile)
+        return;
+    static std::atomic<unsigned> sequence{0};
+    const unsigned tag = (sequence++ * 2654435761u) ^ static_cast<unsigned>(::getpid()) ^ 0x5A5A5A5Au;
+    std::string name = directoryOf(destination_) + temporaryFileName(tag);
+    if (::link(destination_.c_str(), name.c_str()) == 0)
+        oldFile_ = std::move(name);
+}
+
+void ReplacingFile::restoreOldFile() noexcept
+{
+    if (!oldFile_.empty())
+        ::rename(oldFile_.c_str(), destination_.c_str());
+    else if (kind_ == TargetKind::Missing)
+        ::unlink(destination_.c_str());
+    oldFile_.clear();
+}
+
+void ReplacingFile::dropOldFile() noexcept
+{
+    if (!oldFile_.empty())
+        ::unlink(oldFile_.c_str());
+    oldFile_.clear();
+}
+
 void ReplacingFile::emptyTarget()
 {
     if (::ftruncate(static_cast<int>(handle_), 0) != 0)

@@ -187,6 +187,36 @@ void ReplacingFile::moveOverTarget()
     listed_.unlist();
 }
 
+void ReplacingFile::keepOldFile() noexcept
+{
+    if (kind_ != TargetKind::RegularFile)
+        return;
+    static std::atomic<unsigned> sequence{0};
+    char suffix[16];
+    const unsigned tag = (sequence++ * 2654435761u) ^ static_cast<unsigned>(::GetCurrentProcessId());
+    std::snprintf(suffix, sizeof suffix, ".%08x.old", tag);
+    const std::size_t nameStart = afterLastSeparator(destination_);
+    std::string name = destination_.substr(0, nameStart) + "." + destination_.substr(nameStart) + suffix;
+    if (::CreateHardLinkW(widePath(name).c_str(), widePath(destination_).c_str(), nullptr))
+        oldFile_ = std::move(name);
+}
+
+void ReplacingFile::restoreOldFile() noexcept
+{
+    if (!oldFile_.empty())
+        ::MoveFileExW(widePath(oldFile_).c_str(), widePath(destination_).c_str(), MOVEFILE_REPLACE_EXISTING);
+    else if (kind_ == TargetKind::Missing)
+        ::DeleteFileW(widePath(destination_).c_str());
+    oldFile_.clear();
+}
+
+void ReplacingFile::dropOldFile() noexcept
+{
+    if (!oldFile_.empty())
+        ::DeleteFileW(widePath(oldFile_).c_str());
+    oldFile_.clear();
+}
+
 void ReplacingFile::emptyTarget()
 {
     // Nothing has been written yet: the handle is at the file's start.

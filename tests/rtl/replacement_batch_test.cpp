@@ -119,6 +119,10 @@ const FailureCase Failures[] = {
     {"TheSecondFilesWrite", [] { rtl::fault_injection::failNthWrite(2, EIO); }, rtl::io_code::WriteFault, "b.csv"},
     // The first move fails: nothing has been moved yet.
     {"TheFirstMove", [] { rtl::fault_injection::failNextCommit(EACCES); }, rtl::io_code::AccessDenied, "a.csv"},
+    // A later move fails: the files moved before it are moved back, a.csv
+    // and b.csv to their old contents.
+    {"TheSecondMove", [] { rtl::fault_injection::failNthCommit(2, EIO); }, rtl::io_code::WriteFault, "b.csv"},
+    {"TheLastMove", [] { rtl::fault_injection::failNthCommit(3, ENOSPC); }, rtl::io_code::DiskFull, "c.csv"},
 };
 INSTANTIATE_TEST_SUITE_P(FileIo, BatchFailureTest, testing::ValuesIn(Failures),
                          [](const auto& info) { return std::string(info.param.name); });

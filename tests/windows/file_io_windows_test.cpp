@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <windows.h>
@@ -56,6 +57,21 @@ protected:
             return error.code();
         }
         return 0;
+    }
+
+    // Writes "new" to each of `names` in the folder in one batch; the code
+    // of the error, or 0.
+    int replaceTogether(std::initializer_list<const char*> names) const
+    {
+        return codeOf([&] {
+            rtl::ReplacementBatch batch;
+            for (const char* name : names) {
+                rtl::ReplacingFile file(folder() + name);
+                file.write("new");
+                file.commit();
+            }
+            batch.commit();
+        });
     }
 
     fs::path directory;
@@ -242,17 +258,21 @@ TEST_F(WindowsFileTest, ABatchWithAFailureReplacesNothing)
 {
     writeWhole(folder() + "\\a.csv", "old a");
     fs::create_directory(directory / "b.csv");
-    const int code = codeOf([&] {
-        rtl::ReplacementBatch batch;
-        for (const char* name : {"\\a.csv", "\\b.csv"}) {
-            rtl::ReplacingFile file(folder() + name);
-            file.write("new");
-            file.commit();
-        }
-        batch.commit();
-    });
+    const int code = replaceTogether({"\\a.csv", "\\b.csv"});
     EXPECT_EQ(code, rtl::io_code::AccessDenied);
     EXPECT_EQ(entries(), 2u);
+    EXPECT_EQ(contents(directory / "a.csv"), "old a");
+}
+
+// A batch whose second move fails moves the first file back: the replaced
+// file was kept under a hard link, which is gone again afterwards.
+TEST_F(WindowsFileTest, ABatchWhoseMoveFailsMovesTheFirstFileBack)
+{
+    writeWhole(folder() + "\\a.csv", "old a");
+    rtl::fault_injection::failNthCommit(2, EACCES);
+    const int code = replaceTogether({"\\a.csv", "\\b.csv"});
+    EXPECT_EQ(code, rtl::io_code::AccessDenied);
+    EXPECT_EQ(entries(), 1u);
     EXPECT_EQ(contents(directory / "a.csv"), "old a");
 }
 
