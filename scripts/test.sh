@@ -3,7 +3,8 @@
 #   1. the ordinary build in build/ (program, tests, benchmarks built, not run);
 #   2. the same tests built with AddressSanitizer and UBSan in build-asan/;
 #   3. every fuzz target for a bounded number of inputs (scripts/fuzz.sh);
-#   4. the Windows builds, their tests under wine64 and the i686 checks, the
+#   4. the differential check of the numeric core, 32-bit x87 against x86-64;
+#   5. the Windows builds, their tests under wine64 and the i686 checks, the
 #      desktop program's window tests under Wine and the release archive.
 # Between 1 and 2 the Debian package is made and checked.
 # Window tests use Qt's offscreen platform, so no display is needed.
@@ -28,6 +29,14 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tes
 
 echo "== fuzzing"
 scripts/fuzz.sh
+
+echo "== differential check, 32-bit x87 against x86-64"
+# rtl/, geodesy/, ring/ and the format writers built with the i686 Windows
+# build's code generation and for x86-64, both run under qemu-user, their
+# outputs compared byte for byte.
+start=$SECONDS
+scripts/differential-check.sh build-differential
+echo "differential check: $((SECONDS - start)) s"
 
 echo "== Windows"
 # Both Windows builds (the i686 one with -Werror), the i686 build's
