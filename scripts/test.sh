@@ -50,23 +50,10 @@ export WINEDEBUG=-all
 unset WINEPREFIX
 source scripts/wine-prefix.sh
 ctest --test-dir build-win64 --output-on-failure
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-while read -r -a ring; do
-    build/halomark-ring "${ring[@]}" --output "$scratch/linux.plt" >/dev/null
-    /usr/lib/wine/wine64 build-win64/halomark-ring.exe "${ring[@]}" --output "Z:$scratch/windows.plt" >/dev/null
-    # The clock's two fields differ from run to run; the rest is byte for byte.
-    if ! cmp -s <(cut -d, -f1-4 "$scratch/linux.plt") <(cut -d, -f1-4 "$scratch/windows.plt"); then
-        echo "halomark-ring.exe writes other points than the Linux build for: ${ring[*]}" >&2
-        exit 1
-    fi
-done <<'RINGS'
---lat 52.5 --lon 13.25 --radius 1500
---lat -33.9248 --lon 151.2093 --radius 250000 --radius2 -7 --ellipsoid 4 --fill 3
---lat 89.99999 --lon -179.99999 --radius 20000000 --ellipsoid 1
---lat 45 --lon -0.5 --radius 1 --colour 123456789
-RINGS
-echo "halomark-ring.exe writes the same points as the Linux build."
+# A table of commands (tests/windows/ring_commands.txt) through halomark-ring
+# and halomark-ring.exe: every format, centre files, --output-dir, paths and
+# waypoint names outside ASCII, degree signs in the arguments.
+scripts/compare-ring-commands.sh build build-win64
 
 echo "== Windows desktop program"
 # halomark.exe of the x86-64 build under wine64 on a private X server, driven
