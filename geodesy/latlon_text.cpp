@@ -143,9 +143,12 @@ std::string LatLonToDD(std::int32_t kind, double value)
 std::string LatLonToDM(std::int32_t kind, double value)
 {
     const auto [suffix, x] = splitHemisphere(kind, value);
-    // x - D is exact in double (the fraction of a double); the product is
-    // rounded once, to double, with nothing carried when it prints as 60.
-    const double minutes = (x - std::trunc(x)) * 60.0;
+    // x - D is exact in double (the fraction of a double), and so is its
+    // product with 60 in 80-bit (53 + 6 bits). The cast is the one rounding,
+    // to double, with nothing carried when it prints as 60. Written in
+    // 80-bit with the cast, since a double product is left unrounded on the
+    // x87 stack of the i686 build and would reach formatFixed as it is.
+    const double minutes = static_cast<double>(static_cast<Extended>(x - std::trunc(x)) * 60.0L);
     std::string m = rtl::formatFixed(minutes, 8, 5);
     zeroFillFirstTwo(m);
 

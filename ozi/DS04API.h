@@ -51,8 +51,11 @@ public:
     virtual ~OziApi() = default;
     virtual std::int32_t oziFindOzi() = 0;  // 0: a running OziExplorer was found
     virtual void oziMapDblClickON(MapDblClickProc callback) = 0;
-    // 0: loaded. `path` is the track file's full path; its bytes are handed
-    // over unchanged (on Windows they are read in the ANSI code page).
+    // 0: loaded. `path` is the track file's full path in UTF-8. On Windows
+    // the library reads it in the ANSI code page: it gets the path in that
+    // page, or the file's short (8.3) name where the page cannot hold the
+    // path; where neither exists the library is not called and the file is
+    // not loaded.
     virtual std::int32_t oziLoadTRKfile(std::int32_t trackNumber, const std::string& path) = 0;
     virtual void oziCloseApi() = 0;
 };
@@ -67,4 +70,8 @@ std::unique_ptr<OziApi> makePlatformOziApi();
 // Test seam: forgets the captured double-click, as at program start.
 namespace ozi::test_seam {
 void resetLastDblClick();
+// Windows binding only: the bindings made from now on load the library as on
+// a Windows 7 that refuses the search flag, by the full path of the
+// program's own folder.
+void forceLoaderFallback(bool force);
 }  // namespace ozi::test_seam

@@ -9,6 +9,7 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libpugixml-dev nloh
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev gpsbabel gdal-bin libxml2-utils
                geographiclib-tools hyperfine python3 python3-shapely python3-pyproj
                g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix wine64 clang libclang-rt-14-dev
+               qemu-user-static g++-multilib
                xvfb xdotool imagemagick fonts-wine
                desktop-file-utils appstream mandoc lintian dpkg-dev file)
 

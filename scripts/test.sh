@@ -3,7 +3,8 @@
 #   1. the ordinary build in build/ (program, tests, benchmarks built, not run);
 #   2. the same tests built with AddressSanitizer and UBSan in build-asan/;
 #   3. every fuzz target for a bounded number of inputs (scripts/fuzz.sh);
-#   4. the Windows builds, their tests under wine64 and the i686 checks, the
+#   4. the differential check of the numeric core, 32-bit x87 against x86-64;
+#   5. the Windows builds, their tests under wine64 and the i686 checks, the
 #      desktop program's window tests under Wine and the release archive.
 # Between 1 and 2 the Debian package is made and checked.
 # Window tests use Qt's offscreen platform, so no display is needed.
@@ -29,6 +30,14 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tes
 echo "== fuzzing"
 scripts/fuzz.sh
 
+echo "== differential check, 32-bit x87 against x86-64"
+# rtl/, geodesy/, ring/ and the format writers built with the i686 Windows
+# build's code generation and for x86-64, both run under qemu-user, their
+# outputs compared byte for byte.
+start=$SECONDS
+scripts/differential-check.sh build-differential
+echo "differential check: $((SECONDS - start)) s"
+
 echo "== Windows"
 # Both Windows builds (the i686 one with -Werror), the i686 build's
 # disassembly check, the x86-64 suites under wine64, and halomark-ring.exe's
@@ -41,23 +50,10 @@ export WINEDEBUG=-all
 unset WINEPREFIX
 source scripts/wine-prefix.sh
 ctest --test-dir build-win64 --output-on-failure
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-while read -r -a ring; do
-    build/halomark-ring "${ring[@]}" --output "$scratch/linux.plt" >/dev/null
-    /usr/lib/wine/wine64 build-win64/halomark-ring.exe "${ring[@]}" --output "Z:$scratch/windows.plt" >/dev/null
-    # The clock's two fields differ from run to run; the rest is byte for byte.
-    if ! cmp -s <(cut -d, -f1-4 "$scratch/linux.plt") <(cut -d, -f1-4 "$scratch/windows.plt"); then
-        echo "halomark-ring.exe writes other points than the Linux build for: ${ring[*]}" >&2
-        exit 1
-    fi
-done <<'RINGS'
---lat 52.5 --lon 13.25 --radius 1500
---lat -33.9248 --lon 151.2093 --radius 250000 --radius2 -7 --ellipsoid 4 --fill 3
---lat 89.99999 --lon -179.99999 --radius 20000000 --ellipsoid 1
---lat 45 --lon -0.5 --radius 1 --colour 123456789
-RINGS
-echo "halomark-ring.exe writes the same points as the Linux build."
+# A table of commands (tests/windows/ring_commands.txt) through halomark-ring
+# and halomark-ring.exe: every format, centre files, --output-dir, paths and
+# waypoint names outside ASCII, degree signs in the arguments.
+scripts/compare-ring-commands.sh build build-win64
 
 echo "== Windows desktop program"
 # halomark.exe of the x86-64 build under wine64 on a private X server, driven
