@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/message_kinds.h"
+
 namespace forms {
 
 // The controls of the main window that the logic addresses, by their part of
@@ -33,13 +35,6 @@ enum class MainField {
     TrackfileDir,   // the destination directory edit (edtTrackfileDir)
     TrackFileName,  // the track file name edit (edtTrackFileName)
 };
-
-// The kinds of box the window shows. Warning, Error and Information have one
-// button "OK", with the title and icon of their name; Confirmation is titled
-// "Warning" with the warning icon and the buttons "&Yes" (the default) and
-// "&No", Escape and the close box answering No.
-enum class MessageKind { Warning, Error, Information, Confirmation };
-enum class MessageAnswer { Ok, Yes, No };
 
 class MainWindowView {
 public:
@@ -53,7 +48,7 @@ public:
 
     // Shows `text` (UTF-8) in `field` as the program's, not the user's, change.
     // A masked field fits it to its mask (one character a position); an edit
-    // shows it whole, with no length limit.
+    // shows it whole (the logic gives an edit no more than it takes).
     virtual void setFieldText(MainField field, std::string_view text) = 0;
 
     // Gives the latitude and the longitude field new masks (UTF-8, in the
@@ -85,7 +80,7 @@ public:
     // its whole text.
     virtual void focusField(MainField field) = 0;
 
-    // Shows a modal box of `kind` saying `text` (UTF-8, shown as plain text)
+    // Shows a modal box of `kind` (forms/message_kinds.h) saying `text` (UTF-8, shown as plain text)
     // and returns the answer: Ok for the one-button kinds; Yes or No for
     // Confirmation.
     virtual MessageAnswer showMessage(MessageKind kind, std::string_view text) = 0;

@@ -146,6 +146,8 @@ void TfrmMainMenu::createControls()
     btnDirLook = placed(new QPushButton(text(DirLookCaption), client), "btnDirLook", DirLookPlace);
     btnDirLook->setAutoDefault(false);
     edtTrackFileName = placed(new QLineEdit(client), "edtTrackFileName", FileNamePlace);
+    edtTrackfileDir->setMaxLength(DirectoryMaxLength);
+    edtTrackFileName->setMaxLength(FileNameMaxLength);
     chkbxAutoLoad = placed(new QCheckBox(text(AutoLoadCaption), client), "chkbxAutoLoad", AutoLoadPlace);
     chkbxAutoLoad->setLayoutDirection(Qt::RightToLeft);  // the caption left of the box
     btnExecute = placed(new QPushButton(text(ExecuteCaption), client), "btnExecute", ExecutePlace);
@@ -281,20 +283,7 @@ void TfrmMainMenu::focusField(forms::MainField field)
 
 forms::MessageAnswer TfrmMainMenu::showMessage(forms::MessageKind kind, std::string_view text)
 {
-    const QString shown = ui::fromUtf8(text);
-    ui::MessageRequest request;
-    switch (kind) {
-    case forms::MessageKind::Warning: request = ui::warningBox(shown); break;
-    case forms::MessageKind::Error: request = ui::errorBox(shown); break;
-    case forms::MessageKind::Information: request = ui::informationBox(shown); break;
-    case forms::MessageKind::Confirmation: request = ui::confirmationBox(shown); break;
-    }
-    switch (messageBoxes_.show(request)) {
-    case ui::MessageAnswer::Yes: return forms::MessageAnswer::Yes;
-    case ui::MessageAnswer::No: return forms::MessageAnswer::No;
-    case ui::MessageAnswer::Ok: break;
-    }
-    return forms::MessageAnswer::Ok;
+    return messageBoxes_.show(ui::messageRequest(kind, ui::fromUtf8(text)));
 }
 
 void TfrmMainMenu::reportCurrentException()

@@ -155,9 +155,9 @@ void TfrmMainMenu::createControls()
     // Not the default button: Enter does not create.
     btnExecute = createControl(window_, L"BUTTON", text(ExecuteCaption), WS_TABSTOP | BS_PUSHBUTTON, ExecutePlace,
                                IdExecute);
-    // No length limit on the edits.
-    SendMessageW(edtTrackfileDir, EM_LIMITTEXT, 0, 0);
-    SendMessageW(edtTrackFileName, EM_LIMITTEXT, 0, 0);
+    // No more characters than the settings keep.
+    SendMessageW(edtTrackfileDir, EM_LIMITTEXT, DirectoryMaxLength, 0);
+    SendMessageW(edtTrackFileName, EM_LIMITTEXT, FileNameMaxLength, 0);
     directoryWatch_.watch(edtTrackfileDir);
     fileNameWatch_.watch(edtTrackFileName);
 }

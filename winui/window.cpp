@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "forms/error_report_text.h"
 #include "winui/error_report.h"
 #include "winui/resources.h"
 
@@ -112,13 +113,7 @@ void setWindowText(HWND window, const std::wstring& text)
 
 bool runReporting(const std::function<void()>& handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (...) {
-        reportCurrentException();
-        return false;
-    }
+    return forms::runReporting(handler, [](const std::string& text) { reportError(text); });
 }
 
 void dispatchMessage(MSG& message)
