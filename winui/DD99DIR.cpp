@@ -87,9 +87,14 @@ private:
 TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
 {
     winui::registerWindowClass(ClassName, winui::formProcedure<TfrmDirectoryDlg>);
+    // Where designed, as far as the main window's screen allows.
+    const winui::Place place = winui::placeOnScreenOf(
+        owner,
+        {winui::scaled(DialogPlace.left), winui::scaled(DialogPlace.top), winui::scaled(DialogPlace.width),
+         winui::scaled(DialogPlace.height)},
+        false);
     window_ = CreateWindowExW(DialogExStyle, ClassName, winui::fromUtf8(DialogCaption).c_str(), DialogStyle,
-                              winui::scaled(DialogPlace.left), winui::scaled(DialogPlace.top),
-                              winui::scaled(DialogPlace.width), winui::scaled(DialogPlace.height), owner, nullptr,
+                              place.left, place.top, place.width, place.height, owner, nullptr,
                               GetModuleHandleW(nullptr), this);
     using winui::createControl;
     lstbxDirectory = createControl(window_, L"LISTBOX", L"",

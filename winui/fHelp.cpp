@@ -50,15 +50,12 @@ private:
 TfrmHelp::TfrmHelp(HWND owner)
 {
     winui::registerWindowClass(ClassName, winui::formProcedure<TfrmHelp>);
-    const int width = winui::scaled(WindowWidth);
-    const int height = winui::scaled(WindowHeight);
-    // Centred on the screen's work area.
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int left = work.left + (work.right - work.left - width) / 2;
-    const int top = work.top + (work.bottom - work.top - height) / 2;
-    window_ = CreateWindowExW(WindowExStyle, ClassName, winui::fromUtf8(WindowCaption).c_str(), WindowStyle, left,
-                              top, width, height, owner, nullptr, GetModuleHandleW(nullptr), this);
+    // Centred on the work area of the main window's screen, and whole on it.
+    const winui::Place place =
+        winui::placeOnScreenOf(owner, {0, 0, winui::scaled(WindowWidth), winui::scaled(WindowHeight)}, true);
+    window_ = CreateWindowExW(WindowExStyle, ClassName, winui::fromUtf8(WindowCaption).c_str(), WindowStyle,
+                              place.left, place.top, place.width, place.height, owner, nullptr,
+                              GetModuleHandleW(nullptr), this);
     Memo1 = winui::createControl(window_, L"EDIT", winui::fromUtf8(forms::userGuideText("\r\n")),
                                  WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                                  Memo1Place, IdMemo, WS_EX_CLIENTEDGE);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "forms/error_report_text.h"
+#include "forms/window_placement.h"
 #include "winui/error_report.h"
 #include "winui/resources.h"
 
@@ -177,6 +178,18 @@ void registerWindowClass(const wchar_t* className, WNDPROC procedure)
     windowClass.hIconSm = windowClass.hIcon;
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
+}
+
+Place placeOnScreenOf(HWND owner, const Place& outer, bool centred)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    RECT work{};
+    if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        work = monitor.rcWork;
+    else
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return forms::placeOnScreen(outer, {work.left, work.top, work.right - work.left, work.bottom - work.top}, centred);
 }
 
 }  // namespace winui
