@@ -41,17 +41,16 @@ std::string toView(std::string_view cp1252)
     return rtl::cp1252ToUtf8(cp1252);
 }
 
-// Centre's latitude (kind 1) or longitude (kind 2) from the text (UTF-8) of
-// its field in `format`; a value beyond the pole or the antimeridian is
-// refused with a text that names the limit.
-double parsedCoordinate(const geodesy::PositionFormat& format, std::int32_t kind, std::string_view utf8Text)
+// Centre's latitude (kind 1) or longitude (kind 2) from the text
+// (Windows-1252) of its field in `format`; a value beyond the pole or the
+// antimeridian is refused with a text that names the limit.
+double parsedCoordinate(const geodesy::PositionFormat& format, std::int32_t kind, std::string_view text)
 {
-    const std::string text = rtl::utf8ToCp1252(utf8Text);
     const double degrees = format.parse(kind, text);
     const double limit = geodesy::coordinateLimit(kind);
     if (!(degrees >= -limit && degrees <= limit)) {
         const bool latitude = kind == geodesy::coordinate_kind::Latitude;
-        throw rtl::Exception(std::string(latitude ? "The latitude \"" : "The longitude \"") + rtl::trim(text)
+        throw rtl::Exception(std::string(latitude ? "The latitude \"" : "The longitude \"") + rtl::trim(std::string(text))
                              + "\" lies beyond " + std::to_string(static_cast<int>(limit))
                              + (latitude ? "\xB0 north or south" : "\xB0 east or west"));
     }
@@ -158,12 +157,12 @@ void MainWindowLogic::RadioGroup1Click()
 void MainWindowLogic::ShowPositionInFormat()
 {
     if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex())) {
-        view_.setCoordinateMasks(toView(format->masks.latitude), toView(format->masks.longitude));
+        view_.setCoordinateMasks(format->masks.latitude, format->masks.longitude);
         // The formatters take doubles: the 80-bit centre is rounded here.
         view_.setFieldText(MainField::Latitude,
-                           toView(format->format(geodesy::coordinate_kind::Latitude, static_cast<double>(Centre.Latitude))));
+                           format->format(geodesy::coordinate_kind::Latitude, static_cast<double>(Centre.Latitude)));
         view_.setFieldText(MainField::Longitude,
-                           toView(format->format(geodesy::coordinate_kind::Longitude, static_cast<double>(Centre.Longitude))));
+                           format->format(geodesy::coordinate_kind::Longitude, static_cast<double>(Centre.Longitude)));
     }
     Config.LatLonFormat = view_.formatIndex();
 }

@@ -259,8 +259,8 @@ TEST_F(MainWindowLogicTest, StartUpShowsTheStoredFormatWithTheCentreAtZero)
     started({"d", "n", 2, 10, 0});  // clears the log; look at the fields
     EXPECT_EQ(window.latitudeMask, "00" + Deg + " 00' 00.000\" >L");
     EXPECT_EQ(window.longitudeMask, "000" + Deg + " 00' 00.000\" >L");
-    EXPECT_EQ(window.fieldText(MainField::Latitude), "00" + Deg + " 00' 00.000\" N");
-    EXPECT_EQ(window.fieldText(MainField::Longitude), "000" + Deg + " 00' 00.000\" E");
+    EXPECT_EQ(window.shownText(MainField::Latitude), "00" + Deg + " 00' 00.000\" N");
+    EXPECT_EQ(window.shownText(MainField::Longitude), "000" + Deg + " 00' 00.000\" E");
     EXPECT_EQ(logic->Config.LatLonFormat, 2);
 }
 
@@ -292,8 +292,8 @@ TEST_P(FormatSwitchTest, SetsBothMasksThenShowsTheCentre)
 
     EXPECT_EQ(window.latitudeMask, c.latitudeMask);
     EXPECT_EQ(window.longitudeMask, c.longitudeMask);
-    EXPECT_EQ(window.fieldText(MainField::Latitude), c.latitudeText);
-    EXPECT_EQ(window.fieldText(MainField::Longitude), c.longitudeText);
+    EXPECT_EQ(window.shownText(MainField::Latitude), c.latitudeText);
+    EXPECT_EQ(window.shownText(MainField::Longitude), c.longitudeText);
     EXPECT_EQ(window.log, (std::vector<std::string>{"masks", "text Latitude", "text Longitude"}));
     EXPECT_EQ(logic->Config.LatLonFormat, c.index);
 }
@@ -532,8 +532,8 @@ TEST_P(CaptureTest, EnteringTheLatitudeTakesOverADoubleClick)
     if (c.takenOver) {
         EXPECT_EQ(logic->Centre.Latitude, static_cast<long double>(c.doubleClick->first));
         EXPECT_EQ(logic->Centre.Longitude, static_cast<long double>(c.doubleClick->second));
-        EXPECT_EQ(window.fieldText(MainField::Latitude), "51.50070" + Deg + " N");
-        EXPECT_EQ(window.fieldText(MainField::Longitude), "000.12460" + Deg + " W");
+        EXPECT_EQ(window.shownText(MainField::Latitude), "51.50070" + Deg + " N");
+        EXPECT_EQ(window.shownText(MainField::Longitude), "000.12460" + Deg + " W");
     } else {
         EXPECT_EQ(logic->Centre.Latitude, -1);
         EXPECT_EQ(logic->Centre.Longitude, -2);
