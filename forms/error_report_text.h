@@ -5,6 +5,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,21 @@ inline std::string currentExceptionText()
         return error.what();
     } catch (...) {
         return std::string(UnknownErrorText);
+    }
+}
+
+// Runs `handler`; the text of an exception that leaves it goes to `report`
+// (a toolkit's default report, now or once its current event is done).
+// Returns whether the handler ended normally.
+template <typename Report>
+bool runReporting(const std::function<void()>& handler, Report&& report)
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        report(currentExceptionText());
+        return false;
     }
 }
 

@@ -19,7 +19,9 @@ inline constexpr Place ClosePlace{659, 525, 75, 25};
 inline constexpr int GuideFontPoints = 10;
 
 // The user guide, line by line (Windows-1252, ASCII in fact); the blanks at
-// the ends of lines belong to it.
+// the ends of lines belong to it. Line 30 (index ContactLine) is the contact
+// line, which forms::userGuideLines() fills with the project's home page.
+inline constexpr std::size_t ContactLine = 29;
 inline constexpr std::array<std::string_view, 34> UserGuide = {
     "Using Halomark",
     "-------------------------",
@@ -55,7 +57,7 @@ inline constexpr std::array<std::string_view, 34> UserGuide = {
     "",
     "Requests, comments and praise can be mailed to:",
     "",
-    "the issue tracker of the Halomark project: please open an issue there.",
+    "",  // the contact line
     "",
     "",
     "",

@@ -8,6 +8,7 @@
 
 #include "forms/design_place.h"
 #include "geodesy/DS02GEO.h"
+#include "settings/settings_file.h"
 
 namespace forms::main_window_design {
 
@@ -28,6 +29,11 @@ inline constexpr std::string_view HelpCaption = "&Help";
 
 // The format the window opens with, before the settings are read.
 inline constexpr int DesignedFormat = geodesy::position_format::DegreesMinutes;
+
+// The most characters the directory and the file name fields take: what the
+// settings record keeps of them, so that the name written is the one shown.
+inline constexpr int DirectoryMaxLength = static_cast<int>(decltype(TConfigRecord::TrackfileDir)::capacity);
+inline constexpr int FileNameMaxLength = static_cast<int>(decltype(TConfigRecord::TrackFileName)::capacity);
 
 inline constexpr Place WindowPlace{148, 92, 436, 338};
 inline constexpr Place Label1Place{8, 111, 38, 13};

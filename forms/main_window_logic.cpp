@@ -4,8 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "forms/main_window_design.h"
 #include "forms/main_window_view.h"
 #include "geodesy/DS02GEO.h"
+#include "geodesy/coordinate_limits.h"
 #include "ozi/DS04API.h"
 #include "rtl/errors.h"
 #include "rtl/file_io.h"
@@ -38,6 +40,37 @@ std::string toView(std::string_view cp1252)
 {
     return rtl::cp1252ToUtf8(cp1252);
 }
+
+// Centre's latitude (kind 1) or longitude (kind 2) from the text
+// (Windows-1252) of its field in `format`; a value beyond the pole or the
+// antimeridian is refused with a text that names the limit.
+double parsedCoordinate(const geodesy::PositionFormat& format, std::int32_t kind, std::string_view text)
+{
+    const double degrees = format.parse(kind, text);
+    const double limit = geodesy::coordinateLimit(kind);
+    if (!(degrees >= -limit && degrees <= limit)) {
+        const bool latitude = kind == geodesy::coordinate_kind::Latitude;
+        throw rtl::Exception(std::string(latitude ? "The latitude \"" : "The longitude \"") + rtl::trim(std::string(text))
+                             + "\" lies beyond " + std::to_string(static_cast<int>(limit))
+                             + (latitude ? "\xB0 north or south" : "\xB0 east or west"));
+    }
+    return degrees;
+}
+
+// Throws when `utf8Name`, the directory or file name of `what`, holds more
+// than the settings record keeps in a field of `capacity` bytes, so that the
+// name written is always the name shown.
+void checkStoredLength(std::string_view utf8Name, std::size_t capacity, std::string_view what)
+{
+    if (settings::encodeText(utf8Name, std::string::npos).size() > capacity)
+        throw rtl::Exception(std::string(what) + " is longer than the " + std::to_string(capacity)
+                             + " characters the settings keep");
+}
+
+constexpr auto DirectoryCapacity = static_cast<std::size_t>(main_window_design::DirectoryMaxLength);
+constexpr auto FileNameCapacity = static_cast<std::size_t>(main_window_design::FileNameMaxLength);
+constexpr std::string_view DirectoryWhat = "The directory name";
+constexpr std::string_view FileNameWhat = "The file name";
 
 // A stored format index as the format group can select it: one beyond the
 // last selects the last, a negative one none (-1).
@@ -124,12 +157,12 @@ void MainWindowLogic::RadioGroup1Click()
 void MainWindowLogic::ShowPositionInFormat()
 {
     if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex())) {
-        view_.setCoordinateMasks(toView(format->masks.latitude), toView(format->masks.longitude));
+        view_.setCoordinateMasks(format->masks.latitude, format->masks.longitude);
         // The formatters take doubles: the 80-bit centre is rounded here.
         view_.setFieldText(MainField::Latitude,
-                           toView(format->format(geodesy::coordinate_kind::Latitude, static_cast<double>(Centre.Latitude))));
+                           format->format(geodesy::coordinate_kind::Latitude, static_cast<double>(Centre.Latitude)));
         view_.setFieldText(MainField::Longitude,
-                           toView(format->format(geodesy::coordinate_kind::Longitude, static_cast<double>(Centre.Longitude))));
+                           format->format(geodesy::coordinate_kind::Longitude, static_cast<double>(Centre.Longitude)));
     }
     Config.LatLonFormat = view_.formatIndex();
 }
@@ -150,27 +183,30 @@ void MainWindowLogic::MaskEdit1Enter()
 void MainWindowLogic::MaskEdit1Exit()
 {
     if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex()))
-        Centre.Latitude =
-            format->parse(geodesy::coordinate_kind::Latitude, rtl::utf8ToCp1252(view_.fieldText(MainField::Latitude)));
+        Centre.Latitude = parsedCoordinate(*format, geodesy::coordinate_kind::Latitude, view_.fieldText(MainField::Latitude));
 }
 
 void MainWindowLogic::MaskEdit2Exit()
 {
     if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex()))
         Centre.Longitude =
-            format->parse(geodesy::coordinate_kind::Longitude, rtl::utf8ToCp1252(view_.fieldText(MainField::Longitude)));
+            parsedCoordinate(*format, geodesy::coordinate_kind::Longitude, view_.fieldText(MainField::Longitude));
 }
 
 // --------------------------------------------------------------- settings
 
 void MainWindowLogic::edtTrackfileDirExit()
 {
-    settings::storeText(Config.TrackfileDir, view_.fieldText(MainField::TrackfileDir));
+    const std::string directory = view_.fieldText(MainField::TrackfileDir);
+    checkStoredLength(directory, DirectoryCapacity, DirectoryWhat);
+    settings::storeText(Config.TrackfileDir, directory);
 }
 
 void MainWindowLogic::edtTrackFileNameExit()
 {
-    settings::storeText(Config.TrackFileName, view_.fieldText(MainField::TrackFileName));
+    const std::string fileName = view_.fieldText(MainField::TrackFileName);
+    checkStoredLength(fileName, FileNameCapacity, FileNameWhat);
+    settings::storeText(Config.TrackFileName, fileName);
 }
 
 void MainWindowLogic::spndtRadiusExit()
@@ -188,6 +224,7 @@ void MainWindowLogic::btnDirLookClick()
     std::string directory = view_.fieldText(MainField::TrackfileDir);
     if (!view_.askForDirectory(TrackFileFilter, directory))
         return;
+    checkStoredLength(directory, DirectoryCapacity, DirectoryWhat);
     view_.setFieldText(MainField::TrackfileDir, directory);
     settings::storeText(Config.TrackfileDir, directory);
 }

@@ -57,12 +57,16 @@ public:
     void MaskEdit1Enter();
     // The latitude / longitude field left: its text read in the selected
     // format becomes Centre's latitude / longitude. Throws the conversion
-    // error of the format's parser (Centre unchanged); with no format
-    // selected nothing happens.
+    // error of the format's parser, and rtl::Exception naming the limit for a
+    // latitude beyond 90 degrees or a longitude beyond 180 (Centre unchanged
+    // either way, so the field refuses to be left); with no format selected
+    // nothing happens.
     void MaskEdit1Exit();
     void MaskEdit2Exit();
     // The directory / file name field left: its text into TrackfileDir /
-    // TrackFileName, cut to 128 / 64 bytes as settings/settings_text.h codes it.
+    // TrackFileName, coded as settings/settings_text.h codes it. A text that
+    // would take more than the field's 128 / 64 bytes is refused with
+    // rtl::Exception (nothing stored), never cut.
     void edtTrackfileDirExit();
     void edtTrackFileNameExit();
     // The radius spin edit left: RingRadius := its value.
@@ -71,7 +75,8 @@ public:
     void chkbxAutoLoadClick();
     // "...": the directory chooser with the track files' filter, from the
     // directory field's text; an accepted directory goes into the field and
-    // into TrackfileDir.
+    // into TrackfileDir. One longer than TrackfileDir keeps is refused with
+    // rtl::Exception, and nothing changes.
     void btnDirLookClick();
     // Create: the radius, the directory, the file name and a zero centre
     // checked in that order (a box, and the focus moved, for the first that

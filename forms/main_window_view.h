@@ -2,15 +2,13 @@
 // and does to the window, whatever toolkit draws it. The Qt window
 // (ui/fMainMenu.h) and the Windows window implement it; the tests use a fake.
 //
-// Texts: every text that crosses this interface is UTF-8, the masks and the
-// coordinate fields' texts included (their degree sign is the two bytes
-// C2 B0). Inside the core the coordinate texts and the masks are Windows-1252
-// (one byte a mask position, the degree sign the one byte B0); the logic
-// converts them at this interface with rtl::cp1252ToUtf8 / rtl::utf8ToCp1252,
-// so a window converts only between UTF-8 and its toolkit's own coding. The
-// directory and the file name stay UTF-8 end to end (settings/settings_text.h
-// codes them for the settings file), so a name that Windows-1252 cannot hold
-// is never lost on the way.
+// Texts: the coordinate fields' texts and masks are Windows-1252, as the
+// masked fields hold them (forms/mask_field.h: one byte a mask position, the
+// degree sign the one byte B0). Every other text is UTF-8: the messages, and
+// the directory and the file name, which stay UTF-8 end to end
+// (settings/settings_text.h codes them for the settings file), so that a
+// name Windows-1252 cannot hold is never lost on the way. A window converts
+// only between UTF-8 and its toolkit's own coding.
 //
 // Handlers: the window calls the logic's handlers (forms/main_window_logic.h)
 // on its events. Nothing the logic calls here runs a handler in turn: setting
@@ -21,6 +19,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "forms/message_kinds.h"
 
 namespace forms {
 
@@ -34,30 +34,23 @@ enum class MainField {
     TrackFileName,  // the track file name edit (edtTrackFileName)
 };
 
-// The kinds of box the window shows. Warning, Error and Information have one
-// button "OK", with the title and icon of their name; Confirmation is titled
-// "Warning" with the warning icon and the buttons "&Yes" (the default) and
-// "&No", Escape and the close box answering No.
-enum class MessageKind { Warning, Error, Information, Confirmation };
-enum class MessageAnswer { Ok, Yes, No };
-
 class MainWindowView {
 public:
     virtual ~MainWindowView() = default;
 
     // The text of `field` (Latitude, Longitude, TrackfileDir or
-    // TrackFileName; Radius has none, see radius()), UTF-8. A masked field
+    // TrackFileName; Radius has none, see radius()). A masked field
     // gives the text as the program reads it: exactly one character a mask
     // position, a blank in every unfilled one, literals included.
     virtual std::string fieldText(MainField field) const = 0;
 
-    // Shows `text` (UTF-8) in `field` as the program's, not the user's, change.
+    // Shows `text` in `field` as the program's, not the user's, change.
     // A masked field fits it to its mask (one character a position); an edit
-    // shows it whole, with no length limit.
+    // shows it whole (the logic gives an edit no more than it takes).
     virtual void setFieldText(MainField field, std::string_view text) = 0;
 
-    // Gives the latitude and the longitude field new masks (UTF-8, in the
-    // notation of geodesy::FieldMask), both before either text is set again;
+    // Gives the latitude and the longitude field new masks (in the notation
+    // of geodesy::FieldMask), both before either text is set again;
     // each field's maximum length becomes its mask's number of positions.
     virtual void setCoordinateMasks(std::string_view latitudeMask, std::string_view longitudeMask) = 0;
 
@@ -85,7 +78,8 @@ public:
     // its whole text.
     virtual void focusField(MainField field) = 0;
 
-    // Shows a modal box of `kind` saying `text` (UTF-8, shown as plain text)
+    // Shows a modal box of `kind` (forms/message_kinds.h) saying `text`
+    // (UTF-8, shown as plain text)
     // and returns the answer: Ok for the one-button kinds; Yes or No for
     // Confirmation.
     virtual MessageAnswer showMessage(MessageKind kind, std::string_view text) = 0;

@@ -11,8 +11,24 @@
 #include <string_view>
 
 #include "geodesy/DS02GEO.h"
+#include "rtl/text.h"
 
 namespace forms {
+
+// What the default report says when a masked field refuses to be left or
+// Enter (Windows-1252; two blanks after the first full stop).
+inline constexpr std::string_view InvalidInputText = "Invalid input value.  Use escape key to abandon changes";
+
+// The character one typed character (UTF-8) puts into a masked field: its
+// Windows-1252 byte, or none (a beep) for one that Windows-1252 cannot hold
+// and would turn into "?".
+inline std::optional<char> typedMaskCharacter(std::string_view utf8Character)
+{
+    const std::string c = rtl::utf8ToCp1252(utf8Character);
+    if (c.size() != 1 || (c[0] == '?' && utf8Character != "?"))
+        return std::nullopt;
+    return c[0];
+}
 
 // What the field does after an edit: show `shown` (the user's change when it
 // differs from before) with the cursor at `cursor` and no selection; with no

@@ -1,7 +1,8 @@
-// The spin edit's value rule, for every toolkit: its text read as a whole
-// number.
+// The spin edit's rules, for every toolkit: its text read as a whole number,
+// the step of its arrows and the characters it takes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -36,6 +37,27 @@ inline std::int32_t wholeNumberOrZero(std::string_view text)
     if (value > Limits::max())
         return 0;
     return static_cast<std::int32_t>(value);
+}
+
+// `value` stepped by `steps` (the arrows add or subtract 1), held within the
+// 32-bit range instead of wrapping.
+inline std::int32_t steppedWholeNumber(std::int32_t value, int steps)
+{
+    using Limits = std::numeric_limits<std::int32_t>;
+    const std::int64_t next = std::int64_t{value} + steps;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(next, Limits::min(), Limits::max()));
+}
+
+// Whether the spin edit takes the typed character `c` (a UTF-16 unit):
+// digits, "+", "-", the locale's `decimalSeparator` and the editing keys
+// (control characters) but for Enter, which it refuses.
+inline bool spinEditTakes(char16_t c, char16_t decimalSeparator)
+{
+    if (c == u'\r' || c == u'\n')
+        return false;
+    if (c < u' ')
+        return true;
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == decimalSeparator;
 }
 
 }  // namespace forms

@@ -18,6 +18,7 @@
 template <std::size_t Capacity>
 struct TShortString {
     static_assert(Capacity <= 255, "the length is one byte");
+    static constexpr std::size_t capacity = Capacity;  // bytes, the most the field keeps
     std::uint8_t Length = 0;
     char Chars[Capacity] = {};
 };

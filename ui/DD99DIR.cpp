@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "forms/directory_dialog_design.h"
 #include "ui/error_boundary.h"
@@ -18,7 +20,6 @@
 #include "ui/qt_text.h"
 
 QPointer<TfrmDirectoryDlg> frmDirectoryDlg;
-bool DirDlgCancelled = false;
 
 namespace {
 
@@ -92,11 +93,10 @@ QList<QStorageInfo> browsableVolumes()
 }  // namespace
 
 TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
-    : ModalForm(owner), currentDir_(cleanAbsolute(QDir::currentPath())), fileMask_(ui::fromCp1252(AllFilesMask))
+    : ModalForm(owner), currentDir_(cleanAbsolute(QDir::currentPath()))
 {
     setWindowTitle(ui::fromCp1252(DialogCaption));
-    setFixedSize(ClientSize);
-    move(DialogPosition);
+    setDesignedPlace(ClientSize, DialogPosition);
 
     // Created in tab order, which is also the focus chain.
     lstbxDirectory = new QListWidget(this);
@@ -120,9 +120,8 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
     cmbxFilter = new QComboBox(this);
     cmbxFilter->setObjectName(QStringLiteral("cmbxFilter"));
     cmbxFilter->setGeometry(ui::toQRect(FilterBoxPlace));
-    const QStringList filterParts = ui::fromCp1252(DirectoryFilterText).split(QLatin1Char('|'));
-    for (qsizetype part = 0; part + 1 < filterParts.size(); part += 2)
-        cmbxFilter->addItem(filterParts[part], filterParts[part + 1]);
+    for (const forms::DirectoryFilter& filter : forms::directoryFilters())
+        cmbxFilter->addItem(ui::fromUtf8(filter.caption));
 
     btnAccept = createButton(ui::fromCp1252(AcceptCaption), "btnAccept", ui::toQRect(AcceptPlace));
     btnCancel = createButton(ui::fromCp1252(CancelCaption), "btnCancel", ui::toQRect(CancelPlace));
@@ -131,8 +130,8 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
     ui::connectHandler(lstbxDirectory, &QListWidget::itemDoubleClicked, this, &TfrmDirectoryDlg::lstbxDirectoryOpen);
     ui::connectHandler(cmbxDrive, &QComboBox::activated, this, &TfrmDirectoryDlg::cmbxDriveChoose);
     ui::connectHandler(cmbxFilter, &QComboBox::currentIndexChanged, this, &TfrmDirectoryDlg::cmbxFilterChange);
-    ui::connectCommand(btnAccept, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnAcceptClick);
-    ui::connectCommand(btnCancel, &QPushButton::clicked, this, &TfrmDirectoryDlg::btnCancelClick);
+    ui::connectCommand(btnAccept, &QPushButton::clicked, this, [this] { forms::btnAcceptClick(*this); });
+    ui::connectCommand(btnCancel, &QPushButton::clicked, this, [this] { forms::btnCancelClick(*this); });
 
     fillDriveBox();
     {
@@ -164,15 +163,28 @@ void TfrmDirectoryDlg::setFilterIndex(int index)
     cmbxFilterChange(cmbxFilter->currentIndex());
 }
 
-void TfrmDirectoryDlg::btnAcceptClick()
+bool TfrmDirectoryDlg::moveToDirectory(const std::string& path)
 {
-    DirDlgCancelled = false;
-    close();
+    return setDirectory(ui::fromUtf8(path));
 }
 
-void TfrmDirectoryDlg::btnCancelClick()
+void TfrmDirectoryDlg::selectFilter(std::int32_t index)
 {
-    DirDlgCancelled = true;
+    setFilterIndex(index);
+}
+
+std::string TfrmDirectoryDlg::currentDirectory() const
+{
+    return ui::toUtf8(directory());
+}
+
+void TfrmDirectoryDlg::showModally()
+{
+    showModal();
+}
+
+void TfrmDirectoryDlg::closeDialog()
+{
     close();
 }
 
@@ -201,9 +213,8 @@ void TfrmDirectoryDlg::cmbxDriveChoose(int index)
         openDirectory(cmbxDrive->itemData(index).toString());
 }
 
-void TfrmDirectoryDlg::cmbxFilterChange(int index)
+void TfrmDirectoryDlg::cmbxFilterChange(int)
 {
-    fileMask_ = index >= 0 ? cmbxFilter->itemData(index).toString() : ui::fromCp1252(AllFilesMask);
     fillFileList();
 }
 
@@ -232,37 +243,21 @@ void TfrmDirectoryDlg::openDirectory(const QString& path)
 
 void TfrmDirectoryDlg::fillDirectoryList()
 {
-    // The path from the root down to the current folder, then its subfolders
-    // one level deeper.
-    QStringList chain;
-    for (QString path = currentDir_;;) {
-        chain.prepend(path);
-        const QString parent = QFileInfo(path).path();
-        if (QDir(path).isRoot() || parent == path)
-            break;
-        path = parent;
-    }
+    std::vector<std::string> subfolders;
+    for (const QString& name : QDir(currentDir_).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        subfolders.push_back(ui::toUtf8(name));
 
     lstbxDirectory->clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    auto addFolder = [this](const QIcon& icon, const QString& text, const QString& path, qsizetype level) {
-        auto* item = new QListWidgetItem(icon, text, lstbxDirectory);
-        item->setData(PathRole, path);
-        item->setData(LevelRole, static_cast<int>(level));
-        return item;
-    };
     QListWidgetItem* current = nullptr;
-    for (qsizetype level = 0; level < chain.size(); ++level) {
-        const QString& path = chain[level];
-        current = addFolder(openIcon, level == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName(),
-                            path, level);
+    for (const forms::DirectoryRow& row : forms::directoryRows(ui::toUtf8(currentDir_), std::move(subfolders))) {
+        auto* item = new QListWidgetItem(row.open ? openIcon : closedIcon, ui::fromUtf8(row.text), lstbxDirectory);
+        item->setData(PathRole, ui::fromUtf8(row.path));
+        item->setData(LevelRole, static_cast<int>(row.level));
+        if (row.open)
+            current = item;
     }
-    const QFileInfoList subfolders =
-        QDir(currentDir_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& folder : subfolders)
-        addFolder(closedIcon, folder.fileName(), cleanAbsolute(folder.absoluteFilePath()), chain.size());
-
     lstbxDirectory->setCurrentItem(current);
     lstbxDirectory->scrollToItem(current);
 }
@@ -297,9 +292,10 @@ void TfrmDirectoryDlg::fillFileList()
 {
     // Masks match regardless of case, and "name.*" also matches a name
     // without an extension, so "*.*" lists every file.
-    QStringList masks{fileMask_};
-    if (fileMask_.endsWith(QLatin1StringView(".*")))
-        masks.append(fileMask_.chopped(2));
+    const QString mask = ui::fromUtf8(forms::filterMask(cmbxFilter->currentIndex()));
+    QStringList masks{mask};
+    if (mask.endsWith(QLatin1StringView(".*")))
+        masks.append(mask.chopped(2));
     lstbxFile->clear();
     lstbxFile->addItems(QDir(currentDir_).entryList(masks, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
@@ -313,14 +309,11 @@ void CreateDirectoryDialog()
 bool ShowDirectoryDialog(std::int32_t FilterIndex, QString& Directory)
 {
     CreateDirectoryDialog();
-    const QPointer<TfrmDirectoryDlg> dialog = frmDirectoryDlg;
-    dialog->setDirectory(Directory);
-    DirDlgCancelled = true;
-    dialog->setFilterIndex(FilterIndex);
-    dialog->showModal();
-    // The closed dialog still exists here; its deletion is pending.
-    if (DirDlgCancelled || dialog.isNull())
+    std::string directory = ui::toUtf8(Directory);
+    // The closed dialog still exists when the modal call returns: its
+    // deletion is posted only then (ModalForm::release).
+    if (!forms::showDirectoryDialog(*frmDirectoryDlg, FilterIndex, directory))
         return false;
-    Directory = dialog->directory();
+    Directory = ui::fromUtf8(directory);
     return true;
 }

@@ -7,12 +7,15 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <string>
+
+#include "forms/directory_dialog_logic.h"
 
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 
-class TfrmDirectoryDlg : public ModalForm {
+class TfrmDirectoryDlg : public ModalForm, private forms::DirectoryDialogView {
     Q_OBJECT
 
 public:
@@ -35,8 +38,14 @@ public:
     void setFilterIndex(int index);
 
 private:
-    void btnAcceptClick();
-    void btnCancelClick();
+    // ------------------------------------ forms::DirectoryDialogView
+    bool moveToDirectory(const std::string& path) override;
+    void selectFilter(std::int32_t index) override;
+    std::string currentDirectory() const override;
+    void showModally() override;
+    void closeDialog() override;
+    friend bool ShowDirectoryDialog(std::int32_t FilterIndex, QString& Directory);
+
     void FormClose() override;
     void FormDestroy();
 
@@ -59,15 +68,11 @@ private:
     QPushButton* btnCancel;
 
     QString currentDir_;  // absolute and clean
-    QString fileMask_;    // wildcard of the chosen filter
 };
 
 // The current dialog, or none; cleared when the dialog is destroyed, so the
 // next ShowDirectoryDialog creates a new one.
 extern QPointer<TfrmDirectoryDlg> frmDirectoryDlg;
-
-// True unless the dialog was last left with Accept.
-extern bool DirDlgCancelled;
 
 // The start-up's hidden instance (created only when there is none).
 void CreateDirectoryDialog();

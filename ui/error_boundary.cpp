@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "forms/error_report_text.h"
 #include "ui/error_report.h"
 #include "ui/focus_watch.h"
 #include "ui/mask_edit.h"
@@ -11,24 +12,12 @@ namespace ui {
 
 bool runReportingNow(const std::function<void()>& handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (...) {
-        reportCurrentException();
-        return false;
-    }
+    return forms::runReporting(handler, [](const std::string& text) { reportError(text); });
 }
 
 bool runReportingAfterEvent(const std::function<void()>& handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (...) {
-        reportErrorAfterEvent(currentExceptionText());
-        return false;
-    }
+    return forms::runReporting(handler, [](const std::string& text) { reportErrorAfterEvent(text); });
 }
 
 void runLeaveHandler(QWidget& field, const std::function<void()>& handler)

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "forms/error_report_text.h"
+#include "forms/message_kinds.h"
 #include "ui/qt_text.h"
 
 namespace ui {
@@ -16,14 +17,6 @@ QtMessageBoxes toolkitBoxes;
 MessageBoxes* boxes = &toolkitBoxes;
 
 }  // namespace
-
-QString errorReportTitle(const QString& executableFileName)
-{
-    const QString name = executableFileName.section(QLatin1Char('.'), 0, 0);
-    if (name.isEmpty())
-        return name;
-    return name.left(1).toUpper() + name.mid(1).toLower();
-}
 
 QString errorReportText(std::string_view message)
 {
@@ -42,7 +35,8 @@ void setReportBoxes(MessageBoxes& reportTo)
 
 void reportError(std::string_view message)
 {
-    const QString title = errorReportTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const QString title = fromUtf8(
+        forms::errorReportTitle(toUtf8(QFileInfo(QCoreApplication::applicationFilePath()).fileName())));
     MessageRequest request = errorBox(errorReportText(message));
     request.title = title;
     reportBoxes().show(request);

@@ -12,11 +12,6 @@
 
 namespace ui {
 
-// The report's title: the executable's file name up to its first full stop,
-// the first letter upper case and every letter after it lower case
-// ("halomark" gives "Halomark").
-QString errorReportTitle(const QString& executableFileName);
-
 // The report's text: the error's Windows-1252 text, with a full stop added
 // when its last character sorts after the full stop.
 QString errorReportText(std::string_view message);

@@ -3,13 +3,9 @@
 
 #include "ui/modal_form.h"
 
-#include <QMargins>
 #include <QPointer>
-#include <QRect>
 
 class QPlainTextEdit;
-class QMoveEvent;
-class QShowEvent;
 
 class TfrmHelp : public ModalForm {
     Q_OBJECT
@@ -17,29 +13,13 @@ class TfrmHelp : public ModalForm {
 public:
     explicit TfrmHelp(QWidget* owner = nullptr);
 
-protected:
-    // Centres the window by its frame on the screen of the window the help
-    // was asked from each time it is shown.
-    void showEvent(QShowEvent* event) override;
-    // Centres it again, once, when its real frame becomes known.
-    void moveEvent(QMoveEvent* event) override;
-
 private:
     void btnCloseClick();
     void FormClose() override;
 
     QPlainTextEdit* Memo1;
     QPushButton* btnClose;
-
-    QMargins frameUsed_;  // pixels of frame on each side the window was centred with
-    QRect screenUsed_;    // the screen it was centred on
-    bool recentring_ = false;
 };
-
-// The top left corner of the frame of a window whose inner area is `inner`
-// and whose frame is `frame` (pixels on each side), placed so that the frame
-// is centred on `screen` (pixels, global coordinates).
-QPoint centredFrameTopLeft(const QSize& inner, const QMargins& frame, const QRect& screen);
 
 // The current help window, or none; cleared when the window is destroyed.
 extern QPointer<TfrmHelp> frmHelp;

@@ -19,7 +19,6 @@
 #include "geodesy/DS02GEO.h"
 #include "forms/main_window_design.h"
 #include "forms/main_window_view.h"
-#include "rtl/text.h"
 #include "ui/DD99DIR.h"
 #include "ui/error_boundary.h"
 #include "ui/error_report.h"
@@ -146,6 +145,9 @@ void TfrmMainMenu::createControls()
     btnDirLook = placed(new QPushButton(text(DirLookCaption), client), "btnDirLook", DirLookPlace);
     btnDirLook->setAutoDefault(false);
     edtTrackFileName = placed(new QLineEdit(client), "edtTrackFileName", FileNamePlace);
+    fields_ = {MaskEdit1, MaskEdit2, edtTrackfileDir, edtTrackFileName};
+    edtTrackfileDir->setMaxLength(DirectoryMaxLength);
+    edtTrackFileName->setMaxLength(FileNameMaxLength);
     chkbxAutoLoad = placed(new QCheckBox(text(AutoLoadCaption), client), "chkbxAutoLoad", AutoLoadPlace);
     chkbxAutoLoad->setLayoutDirection(Qt::RightToLeft);  // the caption left of the box
     btnExecute = placed(new QPushButton(text(ExecuteCaption), client), "btnExecute", ExecutePlace);
@@ -198,48 +200,38 @@ void TfrmMainMenu::closeEvent(QCloseEvent* event)
 }
 
 // ------------------------------------------------ forms::MainWindowView
-// Texts arrive and leave in UTF-8 (forms/main_window_view.h); the masked
-// fields hold Windows-1252.
+// The masked fields' texts and masks cross in Windows-1252, every other text
+// in UTF-8 (forms/main_window_view.h).
 
 QWidget* TfrmMainMenu::control(forms::MainField field) const
 {
-    switch (field) {
-    case forms::MainField::Latitude: return MaskEdit1;
-    case forms::MainField::Longitude: return MaskEdit2;
-    case forms::MainField::Radius: return spndtRadius;
-    case forms::MainField::TrackfileDir: return edtTrackfileDir;
-    case forms::MainField::TrackFileName: return edtTrackFileName;
-    }
-    return nullptr;
+    if (ui::MaskEdit* masked = fields_.masked(field))
+        return masked;
+    if (QLineEdit* edit = fields_.nameEdit(field))
+        return edit;
+    return spndtRadius;
 }
 
 std::string TfrmMainMenu::fieldText(forms::MainField field) const
 {
-    switch (field) {
-    case forms::MainField::Latitude: return rtl::cp1252ToUtf8(MaskEdit1->fieldText());
-    case forms::MainField::Longitude: return rtl::cp1252ToUtf8(MaskEdit2->fieldText());
-    case forms::MainField::Radius: break;  // no text: radius()
-    case forms::MainField::TrackfileDir: return ui::toUtf8(edtTrackfileDir->text());
-    case forms::MainField::TrackFileName: return ui::toUtf8(edtTrackFileName->text());
-    }
-    return {};
+    if (const ui::MaskEdit* masked = fields_.masked(field))
+        return masked->fieldText();
+    const QLineEdit* edit = fields_.nameEdit(field);
+    return edit != nullptr ? ui::toUtf8(edit->text()) : std::string();  // the radius: radius()
 }
 
 void TfrmMainMenu::setFieldText(forms::MainField field, std::string_view text)
 {
-    switch (field) {
-    case forms::MainField::Latitude: MaskEdit1->setFieldText(rtl::utf8ToCp1252(text)); break;
-    case forms::MainField::Longitude: MaskEdit2->setFieldText(rtl::utf8ToCp1252(text)); break;
-    case forms::MainField::Radius: break;  // no text: setRadius()
-    case forms::MainField::TrackfileDir: edtTrackfileDir->setText(ui::fromUtf8(text)); break;
-    case forms::MainField::TrackFileName: edtTrackFileName->setText(ui::fromUtf8(text)); break;
-    }
+    if (ui::MaskEdit* masked = fields_.masked(field))
+        masked->setFieldText(text);
+    else if (QLineEdit* edit = fields_.nameEdit(field))
+        edit->setText(ui::fromUtf8(text));
 }
 
 void TfrmMainMenu::setCoordinateMasks(std::string_view latitudeMask, std::string_view longitudeMask)
 {
-    MaskEdit1->setEditMask(rtl::utf8ToCp1252(latitudeMask));
-    MaskEdit2->setEditMask(rtl::utf8ToCp1252(longitudeMask));
+    MaskEdit1->setEditMask(latitudeMask);
+    MaskEdit2->setEditMask(longitudeMask);
 }
 
 std::int32_t TfrmMainMenu::formatIndex() const
@@ -281,20 +273,7 @@ void TfrmMainMenu::focusField(forms::MainField field)
 
 forms::MessageAnswer TfrmMainMenu::showMessage(forms::MessageKind kind, std::string_view text)
 {
-    const QString shown = ui::fromUtf8(text);
-    ui::MessageRequest request;
-    switch (kind) {
-    case forms::MessageKind::Warning: request = ui::warningBox(shown); break;
-    case forms::MessageKind::Error: request = ui::errorBox(shown); break;
-    case forms::MessageKind::Information: request = ui::informationBox(shown); break;
-    case forms::MessageKind::Confirmation: request = ui::confirmationBox(shown); break;
-    }
-    switch (messageBoxes_.show(request)) {
-    case ui::MessageAnswer::Yes: return forms::MessageAnswer::Yes;
-    case ui::MessageAnswer::No: return forms::MessageAnswer::No;
-    case ui::MessageAnswer::Ok: break;
-    }
-    return forms::MessageAnswer::Ok;
+    return messageBoxes_.show(ui::messageRequest(kind, ui::fromUtf8(text)));
 }
 
 void TfrmMainMenu::reportCurrentException()

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/main_window_fields.h"
 #include "forms/main_window_logic.h"
 #include "forms/main_window_view.h"
 #include "ring/DS04RING.h"
@@ -117,6 +118,7 @@ private:
 
     QWidget* control(forms::MainField field) const;
 
+    forms::MainWindowFields<ui::MaskEdit, QLineEdit> fields_;
     ui::MessageBoxes& messageBoxes_;
     std::unique_ptr<QPrinter> printer_;
     bool closed_ = false;

@@ -17,8 +17,7 @@ namespace ui {
 
 namespace {
 
-// Two blanks after the first full stop.
-constexpr std::string_view InvalidInputText = "Invalid input value.  Use escape key to abandon changes";
+using forms::InvalidInputText;
 
 bool isEnterKey(int key)
 {
@@ -36,7 +35,7 @@ bool isUnmaskedEditingKey(const QKeyEvent& event)
 
 }  // namespace
 
-MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), mask_("")
+MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent)
 {
     // Every change goes through the mask: no composed input, no dropped text.
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -46,20 +45,17 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), mask_("")
 
 void MaskEdit::setEditMask(std::string_view mask)
 {
-    const std::string shown = shownText();
-    mask_ = geodesy::FieldMask(mask);
-    setMaxLength(static_cast<int>(mask_.positions()));
-    QLineEdit::setText(fromCp1252(mask_.displayText(shown)));
+    field_.setEditMask(mask);
 }
 
 std::string MaskEdit::fieldText() const
 {
-    return mask_.returnedText(shownText());
+    return field_.fieldText();
 }
 
 void MaskEdit::setFieldText(std::string_view text)
 {
-    QLineEdit::setText(fromCp1252(mask_.displayText(text)));  // not modified
+    field_.setFieldText(text);
 }
 
 std::string MaskEdit::shownText() const
@@ -67,14 +63,15 @@ std::string MaskEdit::shownText() const
     return toCp1252(text());
 }
 
-void MaskEdit::applyEdit(const std::string& shown, std::size_t cursor)
+void MaskEdit::showProgramText(std::string_view shown)
 {
-    if (shown != shownText()) {
-        QLineEdit::setText(fromCp1252(shown));
-        setModified(true);
-    }
-    deselect();
-    setCursorPosition(static_cast<int>(cursor));
+    QLineEdit::setText(fromCp1252(shown));  // not modified
+}
+
+void MaskEdit::showUserText(std::string_view shown)
+{
+    QLineEdit::setText(fromCp1252(shown));
+    setModified(true);
 }
 
 void MaskEdit::selectionRange(std::size_t& start, std::size_t& end) const
@@ -84,40 +81,15 @@ void MaskEdit::selectionRange(std::size_t& start, std::size_t& end) const
     end = static_cast<std::size_t>(selection ? selectionEnd() : cursorPosition());
 }
 
-void MaskEdit::apply(const forms::MaskEdited& edited)
+void MaskEdit::placeCursor(std::size_t position)
 {
-    if (edited.cursor)
-        applyEdit(edited.shown, *edited.cursor);
-    if (edited.beep)
-        QApplication::beep();
+    deselect();
+    setCursorPosition(static_cast<int>(position));
 }
 
-void MaskEdit::typeCharacter(char c)
+void MaskEdit::beep()
 {
-    std::size_t start = 0, end = 0;
-    selectionRange(start, end);
-    apply(forms::MaskEditing(mask_).typed(shownText(), start, end, c));
-}
-
-void MaskEdit::deleteSelection()
-{
-    std::size_t start = 0, end = 0;
-    selectionRange(start, end);
-    apply(forms::MaskEditing(mask_).deletedSelection(shownText(), start, end));
-}
-
-void MaskEdit::deleteBackward()
-{
-    std::size_t start = 0, end = 0;
-    selectionRange(start, end);
-    apply(forms::MaskEditing(mask_).deletedBackward(shownText(), start, end));
-}
-
-void MaskEdit::deleteForward()
-{
-    std::size_t start = 0, end = 0;
-    selectionRange(start, end);
-    apply(forms::MaskEditing(mask_).deletedForward(shownText(), start, end));
+    QApplication::beep();
 }
 
 void MaskEdit::cutSelection()
@@ -125,33 +97,17 @@ void MaskEdit::cutSelection()
     if (!hasSelectedText())
         return;
     copy();
-    deleteSelection();
+    field_.deleteSelection();
 }
 
 void MaskEdit::pasteFrom(QClipboard::Mode mode)
 {
-    std::size_t start = 0, end = 0;
-    selectionRange(start, end);
-    const std::string pasted = toCp1252(QGuiApplication::clipboard()->text(mode));
-    apply(forms::MaskEditing(mask_).pasted(shownText(), start, end, pasted));
-}
-
-void MaskEdit::abandonChanges()
-{
-    QLineEdit::setText(fromCp1252(textOnEntry_));  // no longer modified
-}
-
-bool MaskEdit::mustRefuseLeaving() const
-{
-    return isModified() && forms::MaskEditing(mask_).incomplete(shownText());
+    field_.paste(toUtf8(QGuiApplication::clipboard()->text(mode)));
 }
 
 void MaskEdit::refuseLeaving(bool reportAfterEvent)
 {
-    QApplication::beep();
-    const auto first = forms::MaskEditing(mask_).firstUnfilled(shownText());
-    deselect();
-    setCursorPosition(static_cast<int>(first.value_or(0)));
+    field_.refuseLeaving();
     if (reportAfterEvent)
         reportErrorAfterEvent(InvalidInputText);
     else
@@ -162,18 +118,14 @@ void MaskEdit::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (isEnterKey(key)) {
-        if (mustRefuseLeaving())
-            refuseLeaving(false);
+        if (field_.enterRefused())
+            reportError(InvalidInputText);
         event->accept();
         return;
     }
     if (key == Qt::Key_Escape) {
-        if (!isModified()) {
-            event->ignore();
-            return;
-        }
-        abandonChanges();
-        event->accept();
+        // Not the field's when nothing was changed: the window's, then.
+        event->setAccepted(field_.escapeTaken());
         return;
     }
     event->accept();
@@ -188,23 +140,18 @@ void MaskEdit::keyPressEvent(QKeyEvent* event)
     if (isUnmaskedEditingKey(*event))
         return;
     if (key == Qt::Key_Backspace) {
-        deleteBackward();
+        field_.deleteBackward();
         return;
     }
     if (key == Qt::Key_Delete) {
-        deleteForward();
+        field_.deleteForward();
         return;
     }
     const QString typed = event->text();
     const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     if (!typed.isEmpty() && typed.at(0).isPrint() && !command) {
-        for (const QChar character : typed) {
-            const std::string c = toCp1252(QString(character));
-            if (c.size() == 1 && (c[0] != '?' || character == QLatin1Char('?')))
-                typeCharacter(c[0]);
-            else
-                QApplication::beep();
-        }
+        for (const QChar character : typed)
+            field_.typeCharacter(toUtf8(QString(character)));
         return;
     }
     // Moving the cursor, selecting, copying: the line edit's own. Should one
@@ -234,7 +181,7 @@ void MaskEdit::focusInEvent(QFocusEvent* event)
         selectAllOnEntry(*this, *event);
         emit entered();
     }
-    textOnEntry_ = shownText();
+    field_.entered();
 }
 
 void MaskEdit::focusOutEvent(QFocusEvent* event)
@@ -242,7 +189,7 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (!inField_ || !movesWithinWindow(*event, *this))
         return;
-    if (mustRefuseLeaving()) {
+    if (field_.mustRefuseLeaving()) {
         // The focus has already gone (a click, the program): take it back at
         // once, before the control that took it is told.
         refocusing_ = true;
@@ -264,7 +211,7 @@ bool MaskEdit::commit()
 {
     if (!inField_ || !hasFocus())
         return true;
-    if (mustRefuseLeaving()) {
+    if (field_.mustRefuseLeaving()) {
         refuseLeaving(false);
         return false;
     }
@@ -275,7 +222,7 @@ bool MaskEdit::commit()
 
 bool MaskEdit::focusNextPrevChild(bool next)
 {
-    if (inField_ && mustRefuseLeaving()) {
+    if (inField_ && field_.mustRefuseLeaving()) {
         refuseLeaving(false);
         return true;
     }
@@ -296,7 +243,7 @@ void MaskEdit::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(caption("&Copy", QKeySequence::Copy), this, &QLineEdit::copy)->setEnabled(selection);
     menu.addAction(caption("&Paste", QKeySequence::Paste), this, [this] { pasteFrom(QClipboard::Clipboard); })
         ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    menu.addAction(QCoreApplication::translate("QLineEdit", "Delete"), this, &MaskEdit::deleteSelection)
+    menu.addAction(QCoreApplication::translate("QLineEdit", "Delete"), this, [this] { field_.deleteSelection(); })
         ->setEnabled(selection);
     menu.addSeparator();
     menu.addAction(caption("Select All", QKeySequence::SelectAll), this, &QLineEdit::selectAll)

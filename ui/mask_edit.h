@@ -1,16 +1,8 @@
-// The masked edit field of the coordinate fields: a line edit driven by a
-// geodesy::FieldMask. The field always shows as many characters as its mask
-// has positions: the literals in their places (the cursor skips them and
-// typing never replaces them) and the mask's placeholder in every unfilled
-// position. Letters after ">" become upper case. The text that the program
-// reads holds a blank in every unfilled position.
-//
-// A text the program sets counts as unchanged. Once the user has changed the
-// text, the field refuses to be left, and refuses Enter, while a position is
-// unfilled: it beeps, keeps the focus with the cursor on the first unfilled
-// position and shows "Invalid input value.  Use escape key to abandon
-// changes" in the default error report; exited() is not emitted. Escape
-// gives back the text the field had when it was entered.
+// The masked edit field of the coordinate fields: a line edit under a
+// forms::MaskField, which holds the mask and the rules for typing, leaving,
+// Enter and Escape. This widget turns the toolkit's keys, focus changes and
+// clipboard into the field's calls: a refused leave keeps the focus, shows
+// the refusal in the default error report, and exited() is not emitted.
 #pragma once
 
 #include <QClipboard>
@@ -18,15 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "forms/mask_field.h"
 #include "geodesy/DS02GEO.h"
-
-namespace forms {
-struct MaskEdited;
-}  // namespace forms
 
 namespace ui {
 
-class MaskEdit : public QLineEdit {
+class MaskEdit : public QLineEdit, private forms::MaskFieldControl {
     Q_OBJECT
 
 public:
@@ -35,7 +24,7 @@ public:
     // Changes the mask; the text is refitted to it, and the maximum length
     // becomes its number of positions.
     void setEditMask(std::string_view mask);
-    const geodesy::FieldMask& editMask() const { return mask_; }
+    const geodesy::FieldMask& editMask() const { return field_.editMask(); }
 
     // The text as the program reads it (Windows-1252): a blank in every
     // unfilled position, literals included unless the mask leaves them out.
@@ -69,31 +58,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The shown text (Windows-1252), placeholders included.
-    std::string shownText() const;
-    // Shows `shown` as the user's change, with the cursor at `cursor`.
-    void applyEdit(const std::string& shown, std::size_t cursor);
-    // The selection, or the cursor as an empty one: [start, end).
-    void selectionRange(std::size_t& start, std::size_t& end) const;
-    // Shows an edit of forms::MaskEditing as the user's change.
-    void apply(const forms::MaskEdited& edited);
+    // ---------------------------------------- forms::MaskFieldControl
+    std::string shownText() const override;
+    void showProgramText(std::string_view shown) override;
+    void showUserText(std::string_view shown) override;
+    bool userModified() const override { return isModified(); }
+    void selectionRange(std::size_t& start, std::size_t& end) const override;
+    void placeCursor(std::size_t position) override;
+    void limitLength(std::size_t characters) override { setMaxLength(static_cast<int>(characters)); }
+    void beep() override;
 
-    void typeCharacter(char c);
-    void deleteBackward();
-    void deleteForward();
-    void deleteSelection();
     void cutSelection();
     void pasteFrom(QClipboard::Mode mode);
-    void abandonChanges();
 
-    // Whether leaving now must be refused: the user changed the text and a
-    // position is unfilled.
-    bool mustRefuseLeaving() const;
-    // The refusal: beep, cursor on the first unfilled position, the report
-    // (shown at once, or once the current event is done).
+    // The refusal: the field's beep and cursor, the report (shown at once,
+    // or once the current event is done).
     void refuseLeaving(bool reportAfterEvent);
-    geodesy::FieldMask mask_;
-    std::string textOnEntry_;   // shown text that Escape gives back
+    forms::MaskField field_{*this};
     bool inField_ = false;      // entered and not yet left
     bool refocusing_ = false;   // taking back the focus after a refused leave
 };

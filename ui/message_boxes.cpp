@@ -7,12 +7,10 @@ namespace ui {
 
 namespace {
 
-const QString WarningTitle = QStringLiteral("Warning");
-const QString ErrorTitle = QStringLiteral("Error");
-const QString InformationTitle = QStringLiteral("Information");
-const QString OkCaption = QStringLiteral("OK");
-const QString YesCaption = QStringLiteral("&Yes");
-const QString NoCaption = QStringLiteral("&No");
+QString caption(std::string_view ascii)
+{
+    return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+}
 
 QMessageBox::Icon toolkitIcon(MessageIcon icon)
 {
@@ -33,38 +31,44 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request)
     // A path or an error text may hold "<": never read it as markup.
     box.setTextFormat(Qt::PlainText);
     if (request.buttons == MessageButtons::YesNo) {
-        QPushButton* yes = box.addButton(YesCaption, QMessageBox::YesRole);
-        QPushButton* no = box.addButton(NoCaption, QMessageBox::NoRole);
+        QPushButton* yes = box.addButton(caption(forms::YesCaption), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(caption(forms::NoCaption), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);  // also what the close box answers
         box.exec();
         return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
-    QPushButton* ok = box.addButton(OkCaption, QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(caption(forms::OkCaption), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
     return MessageAnswer::Ok;
 }
 
+MessageRequest messageRequest(forms::MessageKind kind, const QString& text)
+{
+    const forms::MessageLook look = forms::messageLook(kind);
+    return {look.icon, caption(look.title), text, look.buttons};
+}
+
 MessageRequest warningBox(const QString& text)
 {
-    return {MessageIcon::Warning, WarningTitle, text, MessageButtons::Ok};
+    return messageRequest(forms::MessageKind::Warning, text);
 }
 
 MessageRequest errorBox(const QString& text)
 {
-    return {MessageIcon::Error, ErrorTitle, text, MessageButtons::Ok};
+    return messageRequest(forms::MessageKind::Error, text);
 }
 
 MessageRequest informationBox(const QString& text)
 {
-    return {MessageIcon::Information, InformationTitle, text, MessageButtons::Ok};
+    return messageRequest(forms::MessageKind::Information, text);
 }
 
 MessageRequest confirmationBox(const QString& text)
 {
-    return {MessageIcon::Warning, WarningTitle, text, MessageButtons::YesNo};
+    return messageRequest(forms::MessageKind::Confirmation, text);
 }
 
 }  // namespace ui

@@ -5,11 +5,13 @@
 
 #include <QString>
 
+#include "forms/message_kinds.h"
+
 namespace ui {
 
-enum class MessageIcon { Warning, Error, Information };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+using forms::MessageAnswer;
+using forms::MessageButtons;
+using forms::MessageIcon;
 
 struct MessageRequest {
     MessageIcon icon = MessageIcon::Information;
@@ -34,9 +36,10 @@ public:
     MessageAnswer show(const MessageRequest& request) override;
 };
 
-// The kinds of box the program shows: titled "Warning", "Error" and
-// "Information" with one "OK" button, and the warning that asks "&Yes" or
-// "&No".
+// A box of `kind` (forms/message_kinds.h) saying `text`: titled "Warning",
+// "Error" and "Information" with one "OK" button, and the warning that asks
+// "&Yes" or "&No".
+MessageRequest messageRequest(forms::MessageKind kind, const QString& text);
 MessageRequest warningBox(const QString& text);
 MessageRequest errorBox(const QString& text);
 MessageRequest informationBox(const QString& text);

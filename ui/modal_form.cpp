@@ -1,9 +1,31 @@
 #include "ui/modal_form.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+
+#include "forms/window_placement.h"
+
+namespace {
+
+// The frame of a window, in pixels on each side; none while it is unknown.
+QMargins frameOf(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+forms::Place toPlace(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+}  // namespace
 
 QFont sansSerifFont(int points)
 {
@@ -41,6 +63,57 @@ void ModalForm::release()
         releasePending_ = true;
     else
         deleteLater();
+}
+
+void ModalForm::setDesignedPlace(const QSize& inner, std::optional<QPoint> topLeft)
+{
+    designedInner_ = inner;
+    designedTopLeft_ = topLeft;
+    setFixedSize(inner);
+    if (topLeft)
+        move(*topLeft);
+}
+
+void ModalForm::placeOnScreen(const QMargins& frame)
+{
+    const QSize outer = designedInner_.grownBy(frame);
+    const QPoint topLeft = designedTopLeft_.value_or(QPoint());
+    const forms::Place placed = forms::placeOnScreen({topLeft.x(), topLeft.y(), outer.width(), outer.height()},
+                                                     toPlace(screenUsed_), !designedTopLeft_.has_value());
+    setFixedSize(QSize(placed.width, placed.height).shrunkBy(frame));
+    move(placed.left, placed.top);
+}
+
+void ModalForm::showEvent(QShowEvent* event)
+{
+    // On the screen of the window the dialog was asked from, the primary
+    // one when there is none.
+    const QWidget* asking = QApplication::activeWindow();
+    const QScreen* screen = asking != nullptr && asking != this ? asking->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr && designedInner_.isValid()) {
+        // Before the window is first shown its frame may be unknown: the
+        // asking window's frame stands in for it until the real one is known.
+        frameUsed_ = frameOf(*this);
+        if (frameUsed_.isNull() && asking != nullptr)
+            frameUsed_ = frameOf(*asking);
+        screenUsed_ = screen->availableGeometry();
+        placeOnScreen(frameUsed_);
+        replacing_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void ModalForm::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    if (!replacing_ || !isVisible())
+        return;
+    const QMargins frame = frameOf(*this);
+    if (frame.isNull())
+        return;
+    replacing_ = false;
+    if (frame != frameUsed_)
+        placeOnScreen(frame);
 }
 
 QPushButton* ModalForm::createButton(const QString& caption, const char* objectName, const QRect& place)

@@ -6,10 +6,16 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <optional>
 
 class QKeyEvent;
+class QMoveEvent;
 class QPushButton;
-class QRect;
+class QShowEvent;
 
 // The platform's sans-serif face at `points` (typographic points); the
 // windows were designed for a small sans-serif face at 8 points, 10 for text
@@ -42,6 +48,16 @@ protected:
     // posted from inside the modal loop could run before exec() returns.
     void release();
 
+    // The window's inner size as designed, and where it goes each time it is
+    // shown: its frame's top left corner at `topLeft` or, with none, centred;
+    // either way whole on the screen of the window it was asked from (the
+    // main window), shrunk to that screen where it is larger
+    // (forms/window_placement.h).
+    void setDesignedPlace(const QSize& inner, std::optional<QPoint> topLeft);
+    void showEvent(QShowEvent* event) override;
+    // Places the window again, once, when its real frame becomes known.
+    void moveEvent(QMoveEvent* event) override;
+
     // A button at `place` (client coordinates) that is neither default nor
     // auto-default.
     QPushButton* createButton(const QString& caption, const char* objectName, const QRect& place);
@@ -52,6 +68,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void placeOnScreen(const QMargins& frame);
+
+    QSize designedInner_;
+    std::optional<QPoint> designedTopLeft_;
+    QMargins frameUsed_;  // pixels of frame on each side the window was placed with
+    QRect screenUsed_;    // the usable area of the screen it was placed on
+    bool replacing_ = false;
     bool inModalCall_ = false;
     bool releasePending_ = false;
 };

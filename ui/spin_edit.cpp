@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <algorithm>
 #include <limits>
 
 #include "forms/whole_number.h"
@@ -17,10 +16,8 @@ using Limits = std::numeric_limits<std::int32_t>;
 
 bool isTypedCharacterAllowed(QChar c)
 {
-    if (c.unicode() < ' ')
-        return true;  // editing keys: backspace, the clipboard's control keys
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-')
-        || QLocale().decimalPoint() == QString(c);
+    const QString separator = QLocale().decimalPoint();
+    return forms::spinEditTakes(c.unicode(), separator.isEmpty() ? u'.' : separator.at(0).unicode());
 }
 
 }  // namespace
@@ -47,8 +44,7 @@ void SpinEdit::setValue(std::int32_t value)
 
 void SpinEdit::stepBy(int steps)
 {
-    const std::int64_t next = std::int64_t{value()} + steps;
-    setValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(next, Limits::min(), Limits::max())));
+    setValue(forms::steppedWholeNumber(value(), steps));
 }
 
 QValidator::State SpinEdit::validate(QString&, int&) const

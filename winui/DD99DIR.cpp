@@ -11,7 +11,6 @@
 #include "winui/window.h"
 
 TfrmDirectoryDlg* frmDirectoryDlg = nullptr;
-bool DirDlgCancelled = false;
 
 namespace {
 
@@ -44,15 +43,17 @@ std::wstring fullPath(const std::wstring& path)
 
 }  // namespace
 
-class TfrmDirectoryDlg {
+class TfrmDirectoryDlg final : public forms::DirectoryDialogView {
 public:
     explicit TfrmDirectoryDlg(HWND owner);
-    ~TfrmDirectoryDlg();
+    ~TfrmDirectoryDlg() override;
 
-    const std::wstring& directory() const { return currentDir_; }
-    bool setDirectory(const std::wstring& path);
-    void setFilterIndex(int index);
-    void showModal();
+    // ------------------------------------ forms::DirectoryDialogView
+    bool moveToDirectory(const std::string& path) override { return setDirectory(winui::fromUtf8(path)); }
+    void selectFilter(std::int32_t index) override { setFilterIndex(index); }
+    std::string currentDirectory() const override { return winui::toUtf8(currentDir_); }
+    void showModally() override;
+    void closeDialog() override { FormClose(); }
 
     // For winui::formProcedure.
     void attach(HWND window) { window_ = window; }
@@ -61,8 +62,8 @@ public:
 private:
     static LRESULT CALLBACK directoryListKeys(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
-    void btnAcceptClick();
-    void btnCancelClick();
+    bool setDirectory(const std::wstring& path);
+    void setFilterIndex(int index);
     void FormClose();
     void openSelectedDirectory();
     void fillDirectoryList();
@@ -76,7 +77,6 @@ private:
     HWND cmbxFilter = nullptr;
     HWND btnAccept = nullptr;
     HWND btnCancel = nullptr;
-    std::vector<std::wstring> masks_;       // of the filter items
     std::vector<std::wstring> rowPaths_;    // of the directory list's rows
     std::wstring currentDir_;
     std::wstring fileMask_;
@@ -87,9 +87,14 @@ private:
 TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
 {
     winui::registerWindowClass(ClassName, winui::formProcedure<TfrmDirectoryDlg>);
+    // Where designed, as far as the main window's screen allows.
+    const winui::Place place = winui::placeOnScreenOf(
+        owner,
+        {winui::scaled(DialogPlace.left), winui::scaled(DialogPlace.top), winui::scaled(DialogPlace.width),
+         winui::scaled(DialogPlace.height)},
+        false);
     window_ = CreateWindowExW(DialogExStyle, ClassName, winui::fromUtf8(DialogCaption).c_str(), DialogStyle,
-                              winui::scaled(DialogPlace.left), winui::scaled(DialogPlace.top),
-                              winui::scaled(DialogPlace.width), winui::scaled(DialogPlace.height), owner, nullptr,
+                              place.left, place.top, place.width, place.height, owner, nullptr,
                               GetModuleHandleW(nullptr), this);
     using winui::createControl;
     lstbxDirectory = createControl(window_, L"LISTBOX", L"",
@@ -114,17 +119,9 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
     btnCancel = createControl(window_, L"BUTTON", winui::fromUtf8(CancelCaption), WS_TABSTOP | BS_PUSHBUTTON,
                               CancelPlace, IdCancel);
 
-    // The filter list: shown name and mask, alternately, separated by "|".
-    const std::wstring filters = winui::fromCp1252(DirectoryFilterText);
-    for (std::size_t at = 0; at < filters.size();) {
-        const std::size_t nameEnd = filters.find(L'|', at);
-        const std::size_t maskEnd = std::min(filters.find(L'|', nameEnd + 1), filters.size());
-        SendMessageW(cmbxFilter, CB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(filters.substr(at, nameEnd - at).c_str()));
-        masks_.push_back(filters.substr(nameEnd + 1, maskEnd - nameEnd - 1));
-        at = maskEnd + 1;
-    }
-    fileMask_ = winui::fromCp1252(AllFilesMask);
+    for (const forms::DirectoryFilter& filter : forms::directoryFilters())
+        SendMessageW(cmbxFilter, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(winui::fromUtf8(filter.caption).c_str()));
+    fileMask_ = winui::fromUtf8(forms::filterMask(-1));
     currentDir_ = fullPath(L".");
     fillDriveBox();
     fillDirectoryList();
@@ -156,28 +153,16 @@ bool TfrmDirectoryDlg::setDirectory(const std::wstring& path)
 
 void TfrmDirectoryDlg::setFilterIndex(int index)
 {
-    const bool known = index >= 0 && static_cast<std::size_t>(index) < masks_.size();
+    const bool known = index >= 0 && static_cast<std::size_t>(index) < forms::directoryFilters().size();
     SendMessageW(cmbxFilter, CB_SETCURSEL, known ? index : -1, 0);
-    fileMask_ = known ? masks_[static_cast<std::size_t>(index)] : winui::fromCp1252(AllFilesMask);
+    fileMask_ = winui::fromUtf8(forms::filterMask(index));
     fillFileList();
 }
 
-void TfrmDirectoryDlg::showModal()
+void TfrmDirectoryDlg::showModally()
 {
     open_ = true;
     winui::runModal(window_, open_);
-}
-
-void TfrmDirectoryDlg::btnAcceptClick()
-{
-    DirDlgCancelled = false;
-    FormClose();
-}
-
-void TfrmDirectoryDlg::btnCancelClick()
-{
-    DirDlgCancelled = true;
-    FormClose();
 }
 
 void TfrmDirectoryDlg::FormClose()
@@ -208,46 +193,26 @@ void TfrmDirectoryDlg::fillDirectoryList()
 {
     SendMessageW(lstbxDirectory, LB_RESETCONTENT, 0, 0);
     rowPaths_.clear();
-    // The path from the root down to the current directory, one row a level,
-    // then the current directory's folders one level further in.
-    std::vector<std::wstring> levels;
-    std::wstring path = currentDir_;
-    while (!path.empty()) {
-        levels.push_back(path);
-        const std::size_t slash = path.find_last_of(L"\\/");
-        if (slash == std::wstring::npos || path.size() <= 3)
-            break;
-        path = slash == 2 ? path.substr(0, 3) : path.substr(0, slash);
-    }
-    std::reverse(levels.begin(), levels.end());
-    const auto addRow = [this](std::size_t level, const std::wstring& name, const std::wstring& rowPath) {
-        const std::wstring shown = std::wstring(level * IndentBlanks, L' ') + name;
-        SendMessageW(lstbxDirectory, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
-        rowPaths_.push_back(rowPath);
-    };
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        const std::wstring& levelPath = levels[level];
-        const std::size_t slash = levelPath.find_last_of(L"\\/");
-        addRow(level, level == 0 ? levelPath : levelPath.substr(slash + 1), levelPath);
-    }
-    const int currentRow = static_cast<int>(rowPaths_.size()) - 1;
-    std::vector<std::wstring> folders;
+    std::vector<std::string> folders;
     WIN32_FIND_DATAW found{};
     const std::wstring pattern = currentDir_ + (currentDir_.back() == L'\\' ? L"*" : L"\\*");
     if (HANDLE search = FindFirstFileW(pattern.c_str(), &found); search != INVALID_HANDLE_VALUE) {
         do {
             const std::wstring name = found.cFileName;
             if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && name != L"." && name != L"..")
-                folders.push_back(name);
+                folders.push_back(winui::toUtf8(name));
         } while (FindNextFileW(search, &found));
         FindClose(search);
     }
-    std::sort(folders.begin(), folders.end(), [](const std::wstring& a, const std::wstring& b) {
-        return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_LESS_THAN;
-    });
-    const std::wstring prefix = currentDir_.back() == L'\\' ? currentDir_ : currentDir_ + L"\\";
-    for (const std::wstring& folder : folders)
-        addRow(levels.size(), folder, prefix + folder);
+    int currentRow = -1;
+    for (const forms::DirectoryRow& row : forms::directoryRows(winui::toUtf8(currentDir_), std::move(folders))) {
+        const std::wstring shown = std::wstring(row.level * IndentBlanks, L' ') + winui::fromUtf8(row.text);
+        const auto added = static_cast<int>(
+            SendMessageW(lstbxDirectory, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str())));
+        rowPaths_.push_back(winui::fromUtf8(row.path));
+        if (row.open)
+            currentRow = added;
+    }
     SendMessageW(lstbxDirectory, LB_SETCURSEL, currentRow, 0);
 }
 
@@ -296,9 +261,9 @@ LRESULT TfrmDirectoryDlg::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
         const int code = HIWORD(wParam);
         winui::runReporting([&] {
             if (id == IdAccept && code == BN_CLICKED)
-                btnAcceptClick();
+                forms::btnAcceptClick(*this);
             else if (id == IdCancel && code == BN_CLICKED)
-                btnCancelClick();
+                forms::btnCancelClick(*this);
             else if (id == IdDirectoryList && code == LBN_DBLCLK)
                 openSelectedDirectory();
             else if (id == IdDriveBox && code == CBN_SELCHANGE) {
@@ -318,8 +283,7 @@ LRESULT TfrmDirectoryDlg::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
         winui::keepFocusOnActivation(window_, wParam, focusOnDeactivation_);
         return 0;
     case WM_CLOSE:  // the close box and Alt+F4: Cancel
-        DirDlgCancelled = true;
-        FormClose();
+        forms::btnCancelClick(*this);
         return 0;
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
@@ -341,13 +305,7 @@ bool ShowDirectoryDialog(HWND owner, std::int32_t FilterIndex, std::string& Dire
 {
     CreateDirectoryDialog(owner);
     TfrmDirectoryDlg* dialog = frmDirectoryDlg;
-    dialog->setDirectory(winui::fromUtf8(Directory));
-    DirDlgCancelled = true;
-    dialog->setFilterIndex(FilterIndex);
-    dialog->showModal();
-    const bool accepted = !DirDlgCancelled;
-    if (accepted)
-        Directory = winui::toUtf8(dialog->directory());
+    const bool accepted = forms::showDirectoryDialog(*dialog, FilterIndex, Directory);
     delete dialog;  // clears frmDirectoryDlg
     return accepted;
 }

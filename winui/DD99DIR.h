@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/directory_dialog_logic.h"
+
 class TfrmDirectoryDlg;
 
 // The current dialog, or none; cleared when the dialog is destroyed, so the
 // next ShowDirectoryDialog creates a new one.
 extern TfrmDirectoryDlg* frmDirectoryDlg;
-
-// True unless the dialog was last left with Accept.
-extern bool DirDlgCancelled;
 
 // The start-up's hidden instance (created only when there is none), owned
 // by `owner` (the main window).

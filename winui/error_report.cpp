@@ -3,15 +3,12 @@
 #include <windows.h>
 
 #include "forms/error_report_text.h"
+#include "forms/message_kinds.h"
 #include "winui/wide_text.h"
 
 namespace winui {
 
 namespace {
-
-constexpr std::string_view WarningTitle = "Warning";
-constexpr std::string_view ErrorTitle = "Error";
-constexpr std::string_view InformationTitle = "Information";
 
 // MessageBoxW's Yes/No box has no Escape of its own: while it is shown, a
 // message filter turns Escape into the No button.
@@ -38,42 +35,32 @@ int showBox(std::string_view title, std::wstring_view text, UINT style)
                        style | MB_TASKMODAL | MB_SETFOREGROUND);
 }
 
+UINT iconStyle(forms::MessageIcon icon)
+{
+    switch (icon) {
+    case forms::MessageIcon::Warning: return MB_ICONWARNING;
+    case forms::MessageIcon::Error: return MB_ICONERROR;
+    case forms::MessageIcon::Information: return MB_ICONINFORMATION;
+    }
+    return MB_ICONERROR;
+}
+
 }  // namespace
 
 forms::MessageAnswer showMessage(forms::MessageKind kind, std::string_view text)
 {
+    const forms::MessageLook look = forms::messageLook(kind);
     const std::wstring wide = fromUtf8(text);
-    switch (kind) {
-    case forms::MessageKind::Warning:
-        showBox(WarningTitle, wide, MB_OK | MB_ICONWARNING);
+    if (look.buttons == forms::MessageButtons::Ok) {
+        showBox(look.title, wide, MB_OK | iconStyle(look.icon));
         return forms::MessageAnswer::Ok;
-    case forms::MessageKind::Error:
-        showBox(ErrorTitle, wide, MB_OK | MB_ICONERROR);
-        return forms::MessageAnswer::Ok;
-    case forms::MessageKind::Information:
-        showBox(InformationTitle, wide, MB_OK | MB_ICONINFORMATION);
-        return forms::MessageAnswer::Ok;
-    case forms::MessageKind::Confirmation: {
-        escapeHook = SetWindowsHookExW(WH_MSGFILTER, escapeAnswersNo, nullptr, GetCurrentThreadId());
-        const int answer = showBox(WarningTitle, wide, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON1);
-        if (escapeHook != nullptr)
-            UnhookWindowsHookEx(escapeHook);
-        escapeHook = nullptr;
-        return answer == IDYES ? forms::MessageAnswer::Yes : forms::MessageAnswer::No;
     }
-    }
-    return forms::MessageAnswer::Ok;
-}
-
-std::wstring errorReportTitle(std::wstring_view executableFileName)
-{
-    std::wstring name(executableFileName.substr(0, executableFileName.find(L'.')));
-    if (name.empty())
-        return name;
-    CharUpperBuffW(name.data(), 1);
-    if (name.size() > 1)
-        CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
-    return name;
+    escapeHook = SetWindowsHookExW(WH_MSGFILTER, escapeAnswersNo, nullptr, GetCurrentThreadId());
+    const int answer = showBox(look.title, wide, MB_YESNO | iconStyle(look.icon) | MB_DEFBUTTON1);
+    if (escapeHook != nullptr)
+        UnhookWindowsHookEx(escapeHook);
+    escapeHook = nullptr;
+    return answer == IDYES ? forms::MessageAnswer::Yes : forms::MessageAnswer::No;
 }
 
 std::wstring errorReportText(std::string_view message)
@@ -88,8 +75,7 @@ void reportError(std::string_view message)
     std::wstring_view fileName(path, length);
     if (const auto slash = fileName.find_last_of(L"\\/"); slash != std::wstring_view::npos)
         fileName.remove_prefix(slash + 1);
-    MessageBoxW(nullptr, errorReportText(message).c_str(), errorReportTitle(fileName).c_str(),
-                MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+    showBox(forms::errorReportTitle(toUtf8(fileName)), errorReportText(message), MB_OK | MB_ICONERROR);
 }
 
 std::string currentExceptionText()

@@ -14,11 +14,6 @@ namespace winui {
 // (the default) and "&No"; Escape answers No there as well.
 forms::MessageAnswer showMessage(forms::MessageKind kind, std::string_view text);
 
-// The caption of the default error report for an executable's file name
-// ("halomark.exe" gives "Halomark"): the name up to its first full stop,
-// its first letter in upper case and every other in lower case.
-std::wstring errorReportTitle(std::wstring_view executableFileName);
-
 // The report's text for an exception's message (Windows-1252): a full stop
 // added when the last character sorts after the full stop.
 std::wstring errorReportText(std::string_view message);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "forms/help_window_design.h"
+#include "forms/help_window_logic.h"
 #include "winui/wide_text.h"
 #include "winui/window.h"
 
@@ -20,17 +21,6 @@ constexpr DWORD WindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
 constexpr DWORD WindowExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 enum ControlId { IdMemo = 100, IdClose };
-
-std::wstring userGuideText()
-{
-    std::string text;
-    for (std::size_t line = 0; line < UserGuide.size(); ++line) {
-        if (line > 0)
-            text += "\r\n";
-        text += UserGuide[line];
-    }
-    return winui::fromCp1252(text);
-}
 
 }  // namespace
 
@@ -60,16 +50,13 @@ private:
 TfrmHelp::TfrmHelp(HWND owner)
 {
     winui::registerWindowClass(ClassName, winui::formProcedure<TfrmHelp>);
-    const int width = winui::scaled(WindowWidth);
-    const int height = winui::scaled(WindowHeight);
-    // Centred on the screen's work area.
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int left = work.left + (work.right - work.left - width) / 2;
-    const int top = work.top + (work.bottom - work.top - height) / 2;
-    window_ = CreateWindowExW(WindowExStyle, ClassName, winui::fromUtf8(WindowCaption).c_str(), WindowStyle, left,
-                              top, width, height, owner, nullptr, GetModuleHandleW(nullptr), this);
-    Memo1 = winui::createControl(window_, L"EDIT", userGuideText(),
+    // Centred on the work area of the main window's screen, and whole on it.
+    const winui::Place place =
+        winui::placeOnScreenOf(owner, {0, 0, winui::scaled(WindowWidth), winui::scaled(WindowHeight)}, true);
+    window_ = CreateWindowExW(WindowExStyle, ClassName, winui::fromUtf8(WindowCaption).c_str(), WindowStyle,
+                              place.left, place.top, place.width, place.height, owner, nullptr,
+                              GetModuleHandleW(nullptr), this);
+    Memo1 = winui::createControl(window_, L"EDIT", winui::fromUtf8(forms::userGuideText("\r\n")),
                                  WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                                  Memo1Place, IdMemo, WS_EX_CLIENTEDGE);
     SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(winui::designFont(GuideFontPoints)), FALSE);
@@ -113,6 +100,10 @@ void TfrmHelp::FormClose()
 LRESULT CALLBACK TfrmHelp::memoKeys(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                     DWORD_PTR self)
 {
+    // Escape means nothing in this window; a multi-line edit would close its
+    // window on it.
+    if ((message == WM_KEYDOWN || message == WM_CHAR) && wParam == VK_ESCAPE)
+        return 0;
     // The guide's box takes every key, the dialog keys included, so the
     // window's one accelerator, Alt and the letter after "&" in "&Close", is
     // taken here.
@@ -132,7 +123,7 @@ LRESULT CALLBACK TfrmHelp::memoKeys(HWND memo, UINT message, WPARAM wParam, LPAR
 LRESULT TfrmHelp::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND:
+    case WM_COMMAND:  // IDCANCEL, which the dialog keys send for Escape, means nothing
         if (LOWORD(wParam) == IdClose && HIWORD(wParam) == BN_CLICKED)
             winui::runReporting([this] { btnCloseClick(); });
         return 0;

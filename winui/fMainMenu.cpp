@@ -5,7 +5,6 @@
 
 #include "forms/main_window_design.h"
 #include "geodesy/DS02GEO.h"
-#include "rtl/text.h"
 #include "winui/DD99DIR.h"
 #include "winui/error_report.h"
 #include "winui/fHelp.h"
@@ -155,9 +154,10 @@ void TfrmMainMenu::createControls()
     // Not the default button: Enter does not create.
     btnExecute = createControl(window_, L"BUTTON", text(ExecuteCaption), WS_TABSTOP | BS_PUSHBUTTON, ExecutePlace,
                                IdExecute);
-    // No length limit on the edits.
-    SendMessageW(edtTrackfileDir, EM_LIMITTEXT, 0, 0);
-    SendMessageW(edtTrackFileName, EM_LIMITTEXT, 0, 0);
+    // No more characters than the settings keep.
+    SendMessageW(edtTrackfileDir, EM_LIMITTEXT, DirectoryMaxLength, 0);
+    SendMessageW(edtTrackFileName, EM_LIMITTEXT, FileNameMaxLength, 0);
+    fields_ = {MaskEdit1.get(), MaskEdit2.get(), edtTrackfileDir, edtTrackFileName};
     directoryWatch_.watch(edtTrackfileDir);
     fileNameWatch_.watch(edtTrackFileName);
 }
@@ -255,42 +255,38 @@ void TfrmMainMenu::command(void (forms::MainWindowLogic::*handler)())
 
 // ------------------------------------------------ forms::MainWindowView
 
+// The masked fields' texts and masks cross in Windows-1252, every other text
+// in UTF-8 (forms/main_window_view.h).
+
 HWND TfrmMainMenu::fieldHandle(forms::MainField field) const
 {
-    switch (field) {
-    case forms::MainField::Latitude: return MaskEdit1->handle();
-    case forms::MainField::Longitude: return MaskEdit2->handle();
-    case forms::MainField::Radius: return spndtRadius->handle();
-    case forms::MainField::TrackfileDir: return edtTrackfileDir;
-    case forms::MainField::TrackFileName: return edtTrackFileName;
-    }
-    return nullptr;
+    if (const winui::MaskEdit* masked = fields_.masked(field))
+        return masked->handle();
+    if (HWND edit = fields_.nameEdit(field))
+        return edit;
+    return spndtRadius->handle();
 }
 
 std::string TfrmMainMenu::fieldText(forms::MainField field) const
 {
-    switch (field) {
-    case forms::MainField::Latitude: return rtl::cp1252ToUtf8(MaskEdit1->fieldText());
-    case forms::MainField::Longitude: return rtl::cp1252ToUtf8(MaskEdit2->fieldText());
-    case forms::MainField::Radius: return {};
-    default: return winui::toUtf8(winui::windowText(fieldHandle(field)));
-    }
+    if (const winui::MaskEdit* masked = fields_.masked(field))
+        return masked->fieldText();
+    HWND edit = fields_.nameEdit(field);
+    return edit != nullptr ? winui::toUtf8(winui::windowText(edit)) : std::string();  // the radius: radius()
 }
 
 void TfrmMainMenu::setFieldText(forms::MainField field, std::string_view value)
 {
-    switch (field) {
-    case forms::MainField::Latitude: MaskEdit1->setFieldText(rtl::utf8ToCp1252(value)); break;
-    case forms::MainField::Longitude: MaskEdit2->setFieldText(rtl::utf8ToCp1252(value)); break;
-    case forms::MainField::Radius: break;
-    default: winui::setWindowText(fieldHandle(field), winui::fromUtf8(value)); break;
-    }
+    if (winui::MaskEdit* masked = fields_.masked(field))
+        masked->setFieldText(value);
+    else if (HWND edit = fields_.nameEdit(field))
+        winui::setWindowText(edit, winui::fromUtf8(value));
 }
 
 void TfrmMainMenu::setCoordinateMasks(std::string_view latitudeMask, std::string_view longitudeMask)
 {
-    MaskEdit1->setEditMask(rtl::utf8ToCp1252(latitudeMask));
-    MaskEdit2->setEditMask(rtl::utf8ToCp1252(longitudeMask));
+    MaskEdit1->setEditMask(latitudeMask);
+    MaskEdit2->setEditMask(longitudeMask);
 }
 
 std::int32_t TfrmMainMenu::formatIndex() const

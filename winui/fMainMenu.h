@@ -10,7 +10,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "forms/main_window_fields.h"
 #include "forms/main_window_logic.h"
 #include "forms/main_window_view.h"
 #include "winui/field_watch.h"
@@ -86,6 +88,7 @@ private:
     HWND btnExecute = nullptr;
     HMENU MainMenu1 = nullptr;
     HMENU File1 = nullptr;
+    forms::MainWindowFields<winui::MaskEdit, std::remove_pointer_t<HWND>> fields_;
     winui::FieldWatch directoryWatch_;
     winui::FieldWatch fileNameWatch_;
 

@@ -9,14 +9,13 @@ namespace winui {
 
 namespace {
 
-// Two blanks after the first full stop.
-constexpr std::string_view InvalidInputText = "Invalid input value.  Use escape key to abandon changes";
+using forms::InvalidInputText;
 
 constexpr wchar_t CtrlA = 1, CtrlC = 3, CtrlV = 22, CtrlX = 24;
 
 }  // namespace
 
-MaskEdit::MaskEdit(HWND parent, const Place& place, int id) : mask_("")
+MaskEdit::MaskEdit(HWND parent, const Place& place, int id)
 {
     watch_.watch(createControl(parent, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, place, id, WS_EX_CLIENTEDGE));
     watch_.onInput = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -25,37 +24,30 @@ MaskEdit::MaskEdit(HWND parent, const Place& place, int id) : mask_("")
     watch_.onEnter = [this] {
         if (onEnter)
             onEnter();
-        textOnEntry_ = shownText();  // after the handlers: what Escape gives back
+        field_.entered();  // after the handlers: what Escape gives back
     };
-    watch_.refusal = [this] { return mustRefuseLeaving() ? std::string(InvalidInputText) : std::string(); };
-    watch_.onTakenBack = [this] {
-        MessageBeep(MB_OK);
-        placeCursorOnFirstUnfilled();
-    };
+    watch_.refusal = [this] { return field_.mustRefuseLeaving() ? std::string(InvalidInputText) : std::string(); };
+    watch_.onTakenBack = [this] { field_.refuseLeaving(); };
 }
 
 void MaskEdit::setEditMask(std::string_view mask)
 {
-    const std::string shown = shownText();
-    mask_ = geodesy::FieldMask(mask);
-    SendMessageW(handle(), EM_LIMITTEXT, mask_.positions(), 0);
-    setWindowText(handle(), fromCp1252(mask_.displayText(shown)));
+    field_.setEditMask(mask);
 }
 
 void MaskEdit::setMaxLength(int characters)
 {
-    SendMessageW(handle(), EM_LIMITTEXT, static_cast<WPARAM>(characters), 0);
+    limitLength(static_cast<std::size_t>(characters));
 }
 
 std::string MaskEdit::fieldText() const
 {
-    return mask_.returnedText(shownText());
+    return field_.fieldText();
 }
 
 void MaskEdit::setFieldText(std::string_view text)
 {
-    setWindowText(handle(), fromCp1252(mask_.displayText(text)));  // resets the modified flag
-    textOnEntry_ = shownText();
+    field_.setFieldText(text);
 }
 
 std::string MaskEdit::shownText() const
@@ -63,26 +55,23 @@ std::string MaskEdit::shownText() const
     return toCp1252(windowText(handle()));
 }
 
-bool MaskEdit::modified() const
+void MaskEdit::showProgramText(std::string_view shown)
+{
+    setWindowText(handle(), fromCp1252(shown));  // resets the modified flag
+}
+
+void MaskEdit::showUserText(std::string_view shown)
+{
+    setWindowText(handle(), fromCp1252(shown));
+    SendMessageW(handle(), EM_SETMODIFY, TRUE, 0);
+}
+
+bool MaskEdit::userModified() const
 {
     return SendMessageW(handle(), EM_GETMODIFY, 0, 0) != 0;
 }
 
-void MaskEdit::applyEdit(const std::string& shown, std::size_t cursor)
-{
-    if (shown != shownText()) {
-        setWindowText(handle(), fromCp1252(shown));
-        SendMessageW(handle(), EM_SETMODIFY, TRUE, 0);
-    }
-    moveCursor(cursor);
-}
-
-void MaskEdit::moveCursor(std::size_t position)
-{
-    SendMessageW(handle(), EM_SETSEL, position, position);
-}
-
-void MaskEdit::selection(std::size_t& start, std::size_t& end) const
+void MaskEdit::selectionRange(std::size_t& start, std::size_t& end) const
 {
     DWORD from = 0, to = 0;
     SendMessageW(handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
@@ -90,40 +79,19 @@ void MaskEdit::selection(std::size_t& start, std::size_t& end) const
     end = to;
 }
 
-void MaskEdit::apply(const forms::MaskEdited& edited)
+void MaskEdit::placeCursor(std::size_t position)
 {
-    if (edited.cursor)
-        applyEdit(edited.shown, *edited.cursor);
-    if (edited.beep)
-        MessageBeep(MB_OK);
+    SendMessageW(handle(), EM_SETSEL, position, position);
 }
 
-void MaskEdit::typeCharacter(char c)
+void MaskEdit::limitLength(std::size_t characters)
 {
-    std::size_t start = 0, end = 0;
-    selection(start, end);
-    apply(forms::MaskEditing(mask_).typed(shownText(), start, end, c));
+    SendMessageW(handle(), EM_LIMITTEXT, characters, 0);
 }
 
-void MaskEdit::deleteSelection()
+void MaskEdit::beep()
 {
-    std::size_t start = 0, end = 0;
-    selection(start, end);
-    apply(forms::MaskEditing(mask_).deletedSelection(shownText(), start, end));
-}
-
-void MaskEdit::deleteBackward()
-{
-    std::size_t start = 0, end = 0;
-    selection(start, end);
-    apply(forms::MaskEditing(mask_).deletedBackward(shownText(), start, end));
-}
-
-void MaskEdit::deleteForward()
-{
-    std::size_t start = 0, end = 0;
-    selection(start, end);
-    apply(forms::MaskEditing(mask_).deletedForward(shownText(), start, end));
+    MessageBeep(MB_OK);
 }
 
 void MaskEdit::paste()
@@ -132,25 +100,13 @@ void MaskEdit::paste()
     if (OpenClipboard(handle())) {
         if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
             if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-                pasted = toCp1252(text);
+                pasted = toUtf8(text);
                 GlobalUnlock(data);
             }
         }
         CloseClipboard();
     }
-    std::size_t start = 0, end = 0;
-    selection(start, end);
-    apply(forms::MaskEditing(mask_).pasted(shownText(), start, end, pasted));
-}
-
-bool MaskEdit::mustRefuseLeaving() const
-{
-    return modified() && forms::MaskEditing(mask_).incomplete(shownText());
-}
-
-void MaskEdit::placeCursorOnFirstUnfilled()
-{
-    moveCursor(forms::MaskEditing(mask_).firstUnfilled(shownText()).value_or(0));
+    field_.paste(pasted);
 }
 
 bool MaskEdit::key(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -162,7 +118,7 @@ bool MaskEdit::key(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
         const auto* keyMessage = reinterpret_cast<const MSG*>(lParam);
         result = DefSubclassProc(handle(), message, wParam, lParam);
         if (keyMessage != nullptr && keyMessage->message == WM_KEYDOWN
-            && (keyMessage->wParam == VK_RETURN || (keyMessage->wParam == VK_ESCAPE && modified())))
+            && (keyMessage->wParam == VK_RETURN || (keyMessage->wParam == VK_ESCAPE && userModified())))
             result |= DLGC_WANTMESSAGE;
         return true;
     }
@@ -172,10 +128,10 @@ bool MaskEdit::key(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
         return true;
     case WM_CUT:
         SendMessageW(handle(), WM_COPY, 0, 0);
-        deleteSelection();
+        field_.deleteSelection();
         return true;
     case WM_CLEAR:
-        deleteSelection();
+        field_.deleteSelection();
         return true;
     case WM_UNDO:
     case EM_UNDO:
@@ -185,7 +141,7 @@ bool MaskEdit::key(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     }
     if (message == WM_KEYDOWN) {
         if (wParam == VK_DELETE) {
-            deleteForward();
+            field_.deleteForward();
             return true;
         }
         return false;  // moving the cursor and selecting: the control's own
@@ -194,28 +150,24 @@ bool MaskEdit::key(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     const auto typed = static_cast<wchar_t>(wParam);
     switch (typed) {
     case L'\r':
-        if (mustRefuseLeaving()) {
-            MessageBeep(MB_OK);
-            placeCursorOnFirstUnfilled();
+        if (field_.enterRefused())
             reportError(InvalidInputText);
-        }
         return true;
     case L'\x1b':
-        if (modified())
-            setWindowText(handle(), fromCp1252(textOnEntry_));  // no longer modified
+        field_.escapeTaken();
         return true;
     case L'\b':
-        deleteBackward();
+        field_.deleteBackward();
         return true;
     case CtrlV:
         paste();
         return true;
     case CtrlX: {
         std::size_t start = 0, end = 0;
-        selection(start, end);
+        selectionRange(start, end);
         if (start != end) {
             SendMessageW(handle(), WM_COPY, 0, 0);
-            deleteSelection();
+            field_.deleteSelection();
         }
         return true;
     }
@@ -229,11 +181,7 @@ bool MaskEdit::key(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     }
     if (typed < L' ')
         return true;  // no other control character edits the text
-    const std::string c = toCp1252(std::wstring(1, typed));
-    if (c.size() == 1 && (c[0] != '?' || typed == L'?'))
-        typeCharacter(c[0]);
-    else
-        MessageBeep(MB_OK);
+    field_.typeCharacter(toUtf8(std::wstring(1, typed)));
     return true;
 }
 

@@ -1,16 +1,8 @@
-// The masked edit field of the coordinate fields: an EDIT control driven by a
-// geodesy::FieldMask, with the typing rules of the Qt program's field. The
-// field always shows as many characters as its mask has positions: the
-// literals in their places (typing never replaces them) and the mask's
-// placeholder in every unfilled position; letters after ">" become upper
-// case. The text the program reads holds a blank in every unfilled position.
-//
-// A text the program sets counts as unchanged. Once the user has changed the
-// text, the field refuses to be left, and refuses Enter, while a position is
-// unfilled: it beeps, keeps the focus with the cursor on the first unfilled
-// position and shows "Invalid input value.  Use escape key to abandon
-// changes" in the default error report. Escape gives back the text the field
-// had when it was entered.
+// The masked edit field of the coordinate fields: an EDIT control under a
+// forms::MaskField, which holds the mask and the rules for typing, leaving,
+// Enter and Escape. This class turns the control's messages, focus changes
+// and clipboard into the field's calls; a refused leave keeps the focus and
+// shows the refusal in the default error report.
 #pragma once
 
 #include <windows.h>
@@ -18,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "forms/mask_editing.h"
+#include "forms/mask_field.h"
 #include "geodesy/DS02GEO.h"
 #include "winui/field_watch.h"
 #include "winui/window.h"
 
 namespace winui {
 
-class MaskEdit {
+class MaskEdit final : private forms::MaskFieldControl {
 public:
     MaskEdit(HWND parent, const Place& place, int id);
 
@@ -52,24 +44,20 @@ public:
 
 private:
     bool key(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-    std::string shownText() const;
-    void applyEdit(const std::string& shown, std::size_t cursor);
-    void apply(const forms::MaskEdited& edited);
-    void selection(std::size_t& start, std::size_t& end) const;
-    void moveCursor(std::size_t position);
-
-    void typeCharacter(char c);
-    void deleteBackward();
-    void deleteForward();
-    void deleteSelection();
     void paste();
-    bool modified() const;
-    bool mustRefuseLeaving() const;
-    void placeCursorOnFirstUnfilled();
 
-    geodesy::FieldMask mask_;
+    // ---------------------------------------- forms::MaskFieldControl
+    std::string shownText() const override;
+    void showProgramText(std::string_view shown) override;
+    void showUserText(std::string_view shown) override;
+    bool userModified() const override;
+    void selectionRange(std::size_t& start, std::size_t& end) const override;
+    void placeCursor(std::size_t position) override;
+    void limitLength(std::size_t characters) override;
+    void beep() override;
+
     FieldWatch watch_;
-    std::string textOnEntry_;  // shown text that Escape gives back
+    forms::MaskField field_{*this};
 };
 
 }  // namespace winui

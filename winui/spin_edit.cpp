@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "forms/whole_number.h"
@@ -13,7 +11,6 @@ namespace winui {
 
 namespace {
 
-using Limits = std::numeric_limits<std::int32_t>;
 constexpr int ArrowsWidth = 17;  // designed pixels
 
 wchar_t decimalSeparator()
@@ -26,11 +23,7 @@ wchar_t decimalSeparator()
 
 bool isTypedCharacterAllowed(wchar_t c)
 {
-    if (c == L'\r')
-        return false;
-    if (c < L' ')
-        return true;  // editing keys: backspace, the clipboard's control keys
-    return (c >= L'0' && c <= L'9') || c == L'+' || c == L'-' || c == decimalSeparator();
+    return forms::spinEditTakes(static_cast<char16_t>(c), static_cast<char16_t>(decimalSeparator()));
 }
 
 }  // namespace
@@ -62,8 +55,7 @@ void SpinEdit::setValue(std::int32_t value)
 
 void SpinEdit::stepBy(int steps)
 {
-    const std::int64_t next = std::int64_t{value()} + steps;
-    setValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(next, Limits::min(), Limits::max())));
+    setValue(forms::steppedWholeNumber(value(), steps));
     SendMessageW(handle(), EM_SETSEL, 0, -1);
 }
 

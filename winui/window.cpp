@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "forms/error_report_text.h"
+#include "forms/window_placement.h"
 #include "winui/error_report.h"
 #include "winui/resources.h"
 
@@ -112,13 +114,7 @@ void setWindowText(HWND window, const std::wstring& text)
 
 bool runReporting(const std::function<void()>& handler)
 {
-    try {
-        handler();
-        return true;
-    } catch (...) {
-        reportCurrentException();
-        return false;
-    }
+    return forms::runReporting(handler, [](const std::string& text) { reportError(text); });
 }
 
 void dispatchMessage(MSG& message)
@@ -182,6 +178,18 @@ void registerWindowClass(const wchar_t* className, WNDPROC procedure)
     windowClass.hIconSm = windowClass.hIcon;
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
+}
+
+Place placeOnScreenOf(HWND owner, const Place& outer, bool centred)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    RECT work{};
+    if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        work = monitor.rcWork;
+    else
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return forms::placeOnScreen(outer, {work.left, work.top, work.right - work.left, work.bottom - work.top}, centred);
 }
 
 }  // namespace winui

@@ -73,6 +73,12 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Where a top-level window of the outer size `outer` (screen pixels; its
+// left and top used unless `centred`) goes: whole on the work area of the
+// screen that shows `owner` (the primary one without an owner), shrunk to it
+// where it is larger (forms/window_placement.h).
+Place placeOnScreenOf(HWND owner, const Place& outer, bool centred);
+
 // Registers a window class of the program (once) with `procedure`, the
 // button face as background and the program's icon.
 void registerWindowClass(const wchar_t* className, WNDPROC procedure);

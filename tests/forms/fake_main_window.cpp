@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "rtl/text.h"
+
 namespace forms_test {
 
 const char* fieldName(forms::MainField field)
@@ -16,7 +18,24 @@ const char* fieldName(forms::MainField field)
     return "?";
 }
 
+namespace {
+
+// The coordinate fields hold Windows-1252; the tests write them in UTF-8.
+bool isCoordinate(forms::MainField field)
+{
+    return field == forms::MainField::Latitude || field == forms::MainField::Longitude;
+}
+
+}  // namespace
+
 std::string FakeMainWindow::fieldText(forms::MainField field) const
+{
+    const auto found = texts.find(field);
+    const std::string text = found == texts.end() ? std::string() : found->second;
+    return isCoordinate(field) ? rtl::utf8ToCp1252(text) : text;
+}
+
+std::string FakeMainWindow::shownText(forms::MainField field) const
 {
     const auto found = texts.find(field);
     return found == texts.end() ? std::string() : found->second;
@@ -24,14 +43,14 @@ std::string FakeMainWindow::fieldText(forms::MainField field) const
 
 void FakeMainWindow::setFieldText(forms::MainField field, std::string_view text)
 {
-    texts[field] = std::string(text);
+    texts[field] = isCoordinate(field) ? rtl::cp1252ToUtf8(text) : std::string(text);
     log.push_back(std::string("text ") + fieldName(field));
 }
 
 void FakeMainWindow::setCoordinateMasks(std::string_view latitude, std::string_view longitude)
 {
-    latitudeMask = latitude;
-    longitudeMask = longitude;
+    latitudeMask = rtl::cp1252ToUtf8(latitude);
+    longitudeMask = rtl::cp1252ToUtf8(longitude);
     log.push_back("masks");
 }
 

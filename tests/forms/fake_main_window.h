@@ -24,7 +24,9 @@ struct ShownMessage {
 class FakeMainWindow final : public forms::MainWindowView {
 public:
     // The window as designed: format 1, radius 0, empty edits, unticked, the
-    // coordinate fields with no text the logic set.
+    // coordinate fields with no text the logic set. Texts and masks are kept
+    // as the user reads them (UTF-8); the coordinate fields and the masks
+    // cross the view in Windows-1252, as the masked fields hold them.
     std::map<forms::MainField, std::string> texts;
     std::string latitudeMask;
     std::string longitudeMask;
@@ -52,6 +54,8 @@ public:
     int closeRequests = 0;
 
     std::string fieldText(forms::MainField field) const override;
+    // A field's text as the user reads it (UTF-8).
+    std::string shownText(forms::MainField field) const;
     void setFieldText(forms::MainField field, std::string_view text) override;
     void setCoordinateMasks(std::string_view latitude, std::string_view longitude) override;
     std::int32_t formatIndex() const override { return format; }

@@ -259,8 +259,8 @@ TEST_F(MainWindowLogicTest, StartUpShowsTheStoredFormatWithTheCentreAtZero)
     started({"d", "n", 2, 10, 0});  // clears the log; look at the fields
     EXPECT_EQ(window.latitudeMask, "00" + Deg + " 00' 00.000\" >L");
     EXPECT_EQ(window.longitudeMask, "000" + Deg + " 00' 00.000\" >L");
-    EXPECT_EQ(window.fieldText(MainField::Latitude), "00" + Deg + " 00' 00.000\" N");
-    EXPECT_EQ(window.fieldText(MainField::Longitude), "000" + Deg + " 00' 00.000\" E");
+    EXPECT_EQ(window.shownText(MainField::Latitude), "00" + Deg + " 00' 00.000\" N");
+    EXPECT_EQ(window.shownText(MainField::Longitude), "000" + Deg + " 00' 00.000\" E");
     EXPECT_EQ(logic->Config.LatLonFormat, 2);
 }
 
@@ -292,8 +292,8 @@ TEST_P(FormatSwitchTest, SetsBothMasksThenShowsTheCentre)
 
     EXPECT_EQ(window.latitudeMask, c.latitudeMask);
     EXPECT_EQ(window.longitudeMask, c.longitudeMask);
-    EXPECT_EQ(window.fieldText(MainField::Latitude), c.latitudeText);
-    EXPECT_EQ(window.fieldText(MainField::Longitude), c.longitudeText);
+    EXPECT_EQ(window.shownText(MainField::Latitude), c.latitudeText);
+    EXPECT_EQ(window.shownText(MainField::Longitude), c.longitudeText);
     EXPECT_EQ(window.log, (std::vector<std::string>{"masks", "text Latitude", "text Longitude"}));
     EXPECT_EQ(logic->Config.LatLonFormat, c.index);
 }
@@ -357,6 +357,60 @@ INSTANTIATE_TEST_SUITE_P(
         CoordinateCase{"NoFormatSelected", -1, MainField::Latitude, "anything", 1, 2}),
     rowName<CoordinateCase>);
 
+// A coordinate beyond the pole or the antimeridian is refused with a text
+// that names the limit; the centre keeps its value, so nothing is written
+// round a point the field does not show.
+struct OutOfRangeCase {
+    const char* name;
+    std::int32_t format;
+    MainField field;
+    std::string text;     // UTF-8
+    std::string refusal;  // Windows-1252, as the report takes it
+};
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* out) { *out << c.name; }
+
+class OutOfRangeTest : public MainWindowLogicTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(OutOfRangeTest, IsRefusedNamingTheLimit)
+{
+    const OutOfRangeCase& c = GetParam();
+    started();
+    logic->Centre = {10, 20};
+    window.format = c.format;
+    try {
+        leave(c.field, c.text);
+        ADD_FAILURE() << "no refusal";
+    } catch (const rtl::Exception& refusal) {
+        EXPECT_EQ(std::string(refusal.what()), c.refusal);
+    }
+    EXPECT_EQ(logic->Centre.Latitude, 10);
+    EXPECT_EQ(logic->Centre.Longitude, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowLogic, OutOfRangeTest,
+    ::testing::Values(
+        OutOfRangeCase{"LatitudeNorth", 0, MainField::Latitude, "96.50000" + Deg + " N",
+                       "The latitude \"96.50000\xB0 N\" lies beyond 90\xB0 north or south"},
+        OutOfRangeCase{"LatitudeSouthInMinutes", 1, MainField::Latitude, "91" + Deg + " 00.00000' S",
+                       "The latitude \"91\xB0 00.00000' S\" lies beyond 90\xB0 north or south"},
+        OutOfRangeCase{"LongitudeEast", 0, MainField::Longitude, "180.00001" + Deg + " E",
+                       "The longitude \"180.00001\xB0 E\" lies beyond 180\xB0 east or west"},
+        OutOfRangeCase{"LongitudeWestInSeconds", 2, MainField::Longitude, "200" + Deg + " 00' 00.00\" W",
+                       "The longitude \"200\xB0 00' 00.00\" W\" lies beyond 180\xB0 east or west"}),
+    rowName<OutOfRangeCase>);
+
+TEST_F(MainWindowLogicTest, TheLimitsThemselvesAreTaken)
+{
+    started();
+    window.format = 0;
+    leave(MainField::Latitude, "90.00000" + Deg + " S");
+    leave(MainField::Longitude, "180.00000" + Deg + " W");
+    EXPECT_EQ(logic->Centre.Latitude, -90);
+    EXPECT_EQ(logic->Centre.Longitude, -180);
+}
+
 TEST_F(MainWindowLogicTest, ACoordinateThatDoesNotConvertThrowsAndKeepsTheCentre)
 {
     started();
@@ -396,13 +450,48 @@ INSTANTIATE_TEST_SUITE_P(
     MainWindowLogic, TextLeaveTest,
     ::testing::Values(
         TextLeaveCase{"Directory", MainField::TrackfileDir, "D:\\Rings\\Cape", "D:\\Rings\\Cape"},
-        TextLeaveCase{"DirectoryCutTo128", MainField::TrackfileDir, std::string(200, 'd'), std::string(128, 'd')},
+        TextLeaveCase{"DirectoryOf128", MainField::TrackfileDir, std::string(128, 'd'), std::string(128, 'd')},
         TextLeaveCase{"DirectoryInWindows1252", MainField::TrackfileDir, "Caf\xC3\xA9", "Caf\xE9"},
         TextLeaveCase{"FileName", MainField::TrackFileName, "ring.plt", "ring.plt"},
-        TextLeaveCase{"FileNameCutTo64", MainField::TrackFileName, std::string(100, 'n'), std::string(64, 'n')},
+        TextLeaveCase{"FileNameOf64", MainField::TrackFileName, std::string(64, 'n'), std::string(64, 'n')},
         TextLeaveCase{"FileNameWindows1252CannotHold", MainField::TrackFileName, Cyrillic + ".plt",
                       Cyrillic + ".plt"},
         TextLeaveCase{"EmptyDirectory", MainField::TrackfileDir, "", ""}),
+    rowName<TextLeaveCase>);
+
+// A name longer than the record keeps is refused, never cut: Create would
+// otherwise write a name other than the one shown.
+class TooLongNameTest : public MainWindowLogicTest, public ::testing::WithParamInterface<TextLeaveCase> {};
+
+TEST_P(TooLongNameTest, IsRefusedAndTheRecordKeepsItsName)
+{
+    const TextLeaveCase& c = GetParam();
+    started({"old dir", "old.plt", 1, 10, 0});
+    try {
+        leave(c.field, c.typed);
+        ADD_FAILURE() << "no refusal";
+    } catch (const rtl::Exception& refusal) {
+        EXPECT_EQ(std::string(refusal.what()), c.stored);
+    }
+    EXPECT_EQ(settings::readShortString(logic->Config.TrackfileDir), "old dir");
+    EXPECT_EQ(settings::readShortString(logic->Config.TrackFileName), "old.plt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowLogic, TooLongNameTest,
+    ::testing::Values(
+        TextLeaveCase{"DirectoryOf129", MainField::TrackfileDir, std::string(129, 'd'),
+                      "The directory name is longer than the 128 characters the settings keep"},
+        TextLeaveCase{"FileNameOf65", MainField::TrackFileName, std::string(61, 'n') + ".plt",
+                      "The file name is longer than the 64 characters the settings keep"},
+        // 40 characters that Windows-1252 cannot hold take 80 bytes in UTF-8.
+        TextLeaveCase{"FileNameOfWideCharacters", MainField::TrackFileName, [] {
+                          std::string wide;
+                          for (int i = 0; i < 40; ++i)
+                              wide += "\xD0\x96";
+                          return wide;
+                      }(),
+                      "The file name is longer than the 64 characters the settings keep"}),
     rowName<TextLeaveCase>);
 
 TEST_F(MainWindowLogicTest, RadiusAndTickGoIntoTheRecordWhenLeftAndClicked)
@@ -443,8 +532,8 @@ TEST_P(CaptureTest, EnteringTheLatitudeTakesOverADoubleClick)
     if (c.takenOver) {
         EXPECT_EQ(logic->Centre.Latitude, static_cast<long double>(c.doubleClick->first));
         EXPECT_EQ(logic->Centre.Longitude, static_cast<long double>(c.doubleClick->second));
-        EXPECT_EQ(window.fieldText(MainField::Latitude), "51.50070" + Deg + " N");
-        EXPECT_EQ(window.fieldText(MainField::Longitude), "000.12460" + Deg + " W");
+        EXPECT_EQ(window.shownText(MainField::Latitude), "51.50070" + Deg + " N");
+        EXPECT_EQ(window.shownText(MainField::Longitude), "000.12460" + Deg + " W");
     } else {
         EXPECT_EQ(logic->Centre.Latitude, -1);
         EXPECT_EQ(logic->Centre.Longitude, -2);
@@ -624,10 +713,20 @@ TEST_P(DirLookTest, StartsFromTheFieldWithTheTrackFilesFilter)
 
 INSTANTIATE_TEST_SUITE_P(MainWindowLogic, DirLookTest,
                          ::testing::Values(DirLookCase{"Accepted", "/home/rings", "/home/rings", "/home/rings"},
-                                           DirLookCase{"AcceptedCut", std::string(150, 'p'), std::string(150, 'p'),
-                                                       std::string(128, 'p')},
+                                           DirLookCase{"AcceptedOf128", std::string(128, 'p'),
+                                                       std::string(128, 'p'), std::string(128, 'p')},
                                            DirLookCase{"Cancelled", std::nullopt, "typed", "old"}),
                          rowName<DirLookCase>);
+
+TEST_F(MainWindowLogicTest, AChosenDirectoryLongerThanTheRecordKeepsIsRefused)
+{
+    started({"old", "n", 1, 1500, 0});
+    window.texts[MainField::TrackfileDir] = "typed";
+    window.chosenDirectory = std::string(129, 'p');
+    EXPECT_THROW(logic->btnDirLookClick(), rtl::Exception);
+    EXPECT_EQ(window.fieldText(MainField::TrackfileDir), "typed");
+    EXPECT_EQ(settings::readShortString(logic->Config.TrackfileDir), "old");
+}
 
 TEST_F(MainWindowLogicTest, MenuCommandsGoToTheWindow)
 {

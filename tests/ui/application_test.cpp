@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "forms/message_kinds.h"
 #include "rtl/errors.h"
 #include "ui/application.h"
 #include "ui/error_boundary.h"
@@ -21,33 +22,6 @@ namespace {
 
 using ui_test::RecordingMessageBoxes;
 using ui_test::ReportsTo;
-
-// ------------------------------------------------------------- the title
-
-struct TitleCase {
-    std::string name;
-    QString fileName;
-    QString title;
-};
-void PrintTo(const TitleCase& c, std::ostream* out) { *out << c.name; }
-
-class ErrorReportTitleTest : public ::testing::TestWithParam<TitleCase> {};
-
-TEST_P(ErrorReportTitleTest, IsTheFileNameUpToItsFirstFullStopInCapitalisedLowerCase)
-{
-    EXPECT_EQ(ui::errorReportTitle(GetParam().fileName), GetParam().title);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Application, ErrorReportTitleTest,
-    ::testing::Values(TitleCase{"LowerCase", "halomark", "Halomark"},
-                      TitleCase{"WindowsExecutable", "Halomark.exe", "Halomark"},
-                      TitleCase{"UpperCase", "HALOMARK.EXE", "Halomark"},
-                      TitleCase{"MixedCase", "haloMark", "Halomark"},
-                      TitleCase{"SeveralFullStops", "ring.tool.exe", "Ring"},
-                      TitleCase{"Underscore", "ui_tests", "Ui_tests"},
-                      TitleCase{"NothingBeforeTheFullStop", ".hidden", ""}),
-    ui_test::rowName<TitleCase>);
 
 // -------------------------------------------------------------- the text
 
@@ -255,13 +229,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [](QMessageBox& b) { b.close(); }, ui::MessageAnswer::No}),
     ui_test::rowName<BoxCase>);
 
-TEST(MessageBoxKinds, HaveTheirTitles)
+// The looks themselves are forms::messageLook's (tests/forms); this is the
+// Qt program's use of them.
+TEST(MessageBoxKinds, TakeTheirLooksFromTheWindowLogic)
 {
-    EXPECT_EQ(ui::warningBox("x").title, "Warning");
-    EXPECT_EQ(ui::errorBox("x").title, "Error");
-    EXPECT_EQ(ui::informationBox("x").title, "Information");
-    EXPECT_EQ(ui::confirmationBox("x").title, "Warning");
-    EXPECT_EQ(ui::confirmationBox("x").buttons, ui::MessageButtons::YesNo);
+    for (const auto kind : {forms::MessageKind::Warning, forms::MessageKind::Error,
+                            forms::MessageKind::Information, forms::MessageKind::Confirmation}) {
+        const ui::MessageRequest request = ui::messageRequest(kind, "x");
+        const forms::MessageLook look = forms::messageLook(kind);
+        EXPECT_EQ(request.title.toStdString(), look.title);
+        EXPECT_EQ(request.icon, look.icon);
+        EXPECT_EQ(request.buttons, look.buttons);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "ui/DD99DIR.h"
 #include "ui/fHelp.h"
 
+#include "forms/help_window_logic.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -607,60 +610,6 @@ TEST_F(DirectoryDialogTest, EachCallGetsAFreshDialog)
 
 // ------------------------------------------------------------ help window
 
-struct GuideLine {
-    int number;        // from 1
-    const char* text;  // exact, blanks included
-};
-
-void PrintTo(const GuideLine& c, std::ostream* os)
-{
-    *os << "line " << c.number;
-}
-
-// The user guide as designed, apart from line 30 (the contact line).
-const GuideLine Guide[] = {
-    {1, "Using Halomark"},
-    {2, "-------------------------"},
-    {3, ""},
-    {4, "Halomark is a simple program designed to create range-rings on an Ozi Map. "},
-    {5, ""},
-    {6, "Use:"},
-    {7, "---------"},
-    {8, "This program wants you to have the Oziexplorer API installed. If you do not have it installed, "
-        "the program will continue to function "},
-    {9, "but will NOT interact with Ozi.  You'll have to set the centre-point manually and will then also "
-        "have to load the generated Track "},
-    {10, "File manually. "},
-    {11, ""},
-    {12, "If you have the Ozi API installed, start OziExplorer first. "},
-    {13, "Next, start Halomark, selecting your desired position format. "},
-    {14, "In OziExplorer. DOUBLE-CLICK on the point where you want your range-rings centred. "},
-    {15, "Back in Halomark, TAB through the LAT and LON text-entry fields. They should be automatically "
-         "populated with a position. "},
-    {16, "Feel free to make manual adjustments to this position, or to capture a totally new one. "},
-    {17, ""},
-    {18, "Decide on the radius of your desired range ring, in metres. "},
-    {19, ""},
-    {20, "Select a directory to place your resulting track file, as well as a name for the file. "},
-    {21, ""},
-    {22, "If you want Halomark to load your trackfile (and the API is functional) then check the box titled "
-         "\"LOAD TRACKFILE IN OZI'. "},
-    {23, ""},
-    {24, "When you're happy with the parameters, click on the &Create button. The file will be created and "
-         "dropped into your chosen "},
-    {25, "directory. "},
-    {26, "If you have checked the autoload checkbox then your tracklog will be loaded at track 50. "},
-    {27, ""},
-    {28, "Requests, comments and praise can be mailed to:"},
-    {29, ""},
-    {31, ""},
-    {32, ""},
-    {33, ""},
-    {34, ""},
-};
-constexpr int GuideLineCount = 34;
-constexpr int ContactLine = 30;
-
 class HelpWindowTest : public ::testing::Test {
 protected:
     void TearDown() override
@@ -675,27 +624,16 @@ const QTextDocument& guideOf(const QWidget& window)
     return *part<QPlainTextEdit>(window, "Memo1").document();
 }
 
-class GuideLineTest : public HelpWindowTest, public ::testing::WithParamInterface<GuideLine> {};
-
-TEST_P(GuideLineTest, LineIsExact)
+// The guide's lines are forms::userGuideLines' (tests/forms); the window
+// shows them, one block a line.
+TEST_F(HelpWindowTest, ShowsTheGuideOfTheWindowLogic)
 {
     CreateHelpWindow();
     const QTextDocument& guide = guideOf(*frmHelp);
-    ASSERT_EQ(guide.blockCount(), GuideLineCount);
-    EXPECT_EQ(str(guide.findBlockByNumber(GetParam().number - 1).text()), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(HelpWindow, GuideLineTest, ::testing::ValuesIn(Guide),
-                         [](const ::testing::TestParamInfo<GuideLine>& info) {
-                             return "Line" + std::to_string(info.param.number);
-                         });
-
-TEST_F(HelpWindowTest, ContactLinePointsToTheIssueTracker)
-{
-    CreateHelpWindow();
-    const QString contact = guideOf(*frmHelp).findBlockByNumber(ContactLine - 1).text();
-    EXPECT_TRUE(contact.contains(QStringLiteral("issue tracker"))) << str(contact);
-    EXPECT_FALSE(contact.contains(QLatin1Char('@'))) << "no mail address: " << str(contact);
+    const std::vector<std::string> lines = forms::userGuideLines();
+    ASSERT_EQ(guide.blockCount(), static_cast<int>(lines.size()));
+    for (int line = 0; line < guide.blockCount(); ++line)
+        EXPECT_EQ(str(guide.findBlockByNumber(line).text()), lines[static_cast<std::size_t>(line)]) << line + 1;
 }
 
 TEST_F(HelpWindowTest, OpensCentredWithAFixedSizeAndTheFocusInTheGuide)
@@ -720,40 +658,6 @@ TEST_F(HelpWindowTest, OpensCentredWithAFixedSizeAndTheFocusInTheGuide)
     EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
     EXPECT_TRUE(guideHasFocus);
 }
-
-// The help window's frame, not its inner area, is centred: with a title bar
-// the inner area stands below the screen's centre.
-struct FramePlaceCase {
-    std::string name;
-    QMargins frame;  // left, top, right, bottom
-    QRect screen;
-};
-void PrintTo(const FramePlaceCase& c, std::ostream* out) { *out << c.name; }
-
-class HelpFramePlaceTest : public ::testing::TestWithParam<FramePlaceCase> {};
-
-TEST_P(HelpFramePlaceTest, CentresTheFrameOnTheScreen)
-{
-    const FramePlaceCase& c = GetParam();
-    const QSize inner(772, 553);
-    const QPoint topLeft = centredFrameTopLeft(inner, c.frame, c.screen);
-    const QRect outer(topLeft, inner.grownBy(c.frame));
-    // Centres as exact halves of pixels; they differ by at most the half
-    // pixel of an odd difference in size.
-    const auto middle = [](int start, int length) { return start + length / 2.0; };
-    EXPECT_LE(std::abs(middle(outer.left(), outer.width()) - middle(c.screen.left(), c.screen.width())), 0.5);
-    EXPECT_LE(std::abs(middle(outer.top(), outer.height()) - middle(c.screen.top(), c.screen.height())), 0.5);
-    EXPECT_EQ(outer.size(), QSize(772 + c.frame.left() + c.frame.right(), 553 + c.frame.top() + c.frame.bottom()));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    HelpWindow, HelpFramePlaceTest,
-    ::testing::Values(FramePlaceCase{"NoFrame", QMargins(), QRect(0, 0, 1920, 1080)},
-                      FramePlaceCase{"TitleBarAndBorders", QMargins(4, 23, 4, 4), QRect(0, 0, 1920, 1080)},
-                      FramePlaceCase{"SecondScreenRightOfTheFirst", QMargins(1, 30, 1, 1),
-                                     QRect(1920, 0, 1280, 1024)},
-                      FramePlaceCase{"ScreenAboveAndLeft", QMargins(4, 23, 4, 4), QRect(-1280, -200, 1280, 800)}),
-    rowName<FramePlaceCase>);
 
 class HelpCloseTest : public HelpWindowTest, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -784,9 +688,7 @@ TEST_P(HelpCloseTest, NextHelpShowsAFreshWindow)
         closeBox(window);
     });
     ShowHelpWindow();
-    ASSERT_EQ(lines.size(), GuideLineCount);
-    for (const GuideLine& line : Guide)
-        EXPECT_EQ(str(lines[line.number - 1]), line.text) << "line " << line.number;
+    EXPECT_EQ(str(lines.join(QLatin1Char('\n'))), forms::userGuideText("\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -633,6 +633,31 @@ TEST_F(MainWindowTest, AnIncompleteFieldIsNotLeftAndNotRead)
     EXPECT_EQ(w().Centre.Latitude, 0);
 }
 
+// The range itself is the logic's (tests/forms); here the refusal reaches
+// the user as an error box and Create writes nothing round another point.
+TEST_F(MainWindowTest, ALatitudeBeyondThePoleIsRefusedWithABoxNamingTheLimit)
+{
+    open();
+    selectFormat(0);
+    typeCoordinate(w().MaskEdit1, "9650000N");
+    QTest::mouseClick(w().btnExecute, Qt::LeftButton);
+    ui_test::processEvents();
+    ASSERT_EQ(boxes.texts(),
+              QStringList{QString::fromUtf8("The latitude \"96.50000\u00B0 N\" lies beyond 90\u00B0 north or south.")})
+        << "and Create did not run";
+    EXPECT_EQ(boxes.shown[0].request.icon, ui::MessageIcon::Error);
+    EXPECT_EQ(w().Centre.Latitude, 0);
+}
+
+TEST_F(MainWindowTest, TheNameFieldsTakeNoMoreThanTheSettingsKeep)
+{
+    open();
+    typeInto(w().edtTrackfileDir, QString(130, QLatin1Char('d')));
+    typeInto(w().edtTrackFileName, QString(70, QLatin1Char('n')));
+    EXPECT_EQ(w().edtTrackfileDir->text().size(), 128);
+    EXPECT_EQ(w().edtTrackFileName->text().size(), 64);
+}
+
 TEST_F(MainWindowTest, WithNoFormatSelectedLeavingAFieldChangesNothing)
 {
     StoredSettings stored;
