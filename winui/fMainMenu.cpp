@@ -10,6 +10,7 @@
 #include "winui/control_names.h"
 #include "winui/error_report.h"
 #include "winui/fHelp.h"
+#include "winui/text_fit.h"
 #include "winui/wide_text.h"
 
 TfrmMainMenu* frmMainMenu = nullptr;
@@ -164,6 +165,7 @@ void TfrmMainMenu::createControls()
     SendMessageW(edtTrackFileName, EM_LIMITTEXT, 0, 0);
     directoryWatch_.watch(edtTrackfileDir);
     fileNameWatch_.watch(edtTrackFileName);
+    winui::fitLabelsToRoom(window_);
     winui::setControlNames({{window_, "frmMainMenu"}, {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},
                             {Label4, "Label4"}, {Label5, "Label5"}, {RadioGroup1, "RadioGroup1"},
                             {RadioGroup1Items[0], "RadioGroup1[0]"}, {RadioGroup1Items[1], "RadioGroup1[1]"},

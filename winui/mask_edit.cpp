@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "winui/error_report.h"
+#include "winui/text_fit.h"
 #include "winui/wide_text.h"
 
 namespace winui {
@@ -39,6 +40,7 @@ void MaskEdit::setEditMask(std::string_view mask)
     const std::string shown = shownText();
     mask_ = geodesy::FieldMask(mask);
     SendMessageW(handle(), EM_LIMITTEXT, mask_.positions(), 0);
+    widenToText(handle(), widestMaskText(handle(), mask_));
     setWindowText(handle(), fromCp1252(mask_.displayText(shown)));
 }
 
