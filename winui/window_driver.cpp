@@ -18,6 +18,8 @@
 //                        question or none (by its icon), BUTTONS the buttons'
 //                        captions joined by "|"
 //   boxes                the number of message boxes up
+//   shown NAME           1 while the top-level window NAME is visible, or 0
+//   paint                once every window shown has been drawn afresh
 //   wait-no-box          once no message box is up
 //   answer CAPTION       presses the box's button CAPTION ("OK", "Yes", "No",
 //                        without "&"), once the box is gone
@@ -67,6 +69,9 @@ constexpr DWORD RecheckMilliseconds = 50;  // the longest a wait goes without lo
 struct Failure {
     std::string reason;
 };
+
+// The program ended (its main window closed) before a request was carried out.
+struct Ended {};
 
 // One answer on standard output, unbuffered, with a bare line feed.
 void writeLine(const std::string& line)
@@ -341,6 +346,9 @@ std::string fitFault(HWND control)
 class WindowDriver {
 public:
     WindowDriver();
+    // At the program's end, after WinMain: the request being answered gets
+    // its answer out before the process goes.
+    ~WindowDriver();
 
 private:
     static LRESULT CALLBACK inboxProcedure(HWND, UINT, WPARAM, LPARAM);
@@ -357,6 +365,8 @@ private:
 
     HWND inbox_ = nullptr;
     HHOOK hook_ = nullptr;
+    HANDLE ended_ = nullptr;    // set once WinMain has returned
+    HANDLE between_ = nullptr;  // set while no request is being answered
     static HANDLE changed_;  // set by the hook when a window is made, shown, activated, focused or gone
 };
 
@@ -372,6 +382,8 @@ struct Job {
 WindowDriver::WindowDriver()
 {
     changed_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    ended_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    between_ = CreateEventW(nullptr, TRUE, TRUE, nullptr);
     WNDCLASSEXW inboxClass{};
     inboxClass.cbSize = sizeof inboxClass;
     inboxClass.lpfnWndProc = inboxProcedure;
@@ -382,6 +394,12 @@ WindowDriver::WindowDriver()
                              GetModuleHandleW(nullptr), nullptr);
     hook_ = SetWindowsHookExW(WH_CBT, noteChange, nullptr, GetCurrentThreadId());
     CloseHandle(CreateThread(nullptr, 0, serve, this, 0, nullptr));
+}
+
+WindowDriver::~WindowDriver()
+{
+    SetEvent(ended_);
+    WaitForSingleObject(between_, JobLimitMilliseconds);
 }
 
 LRESULT CALLBACK WindowDriver::inboxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -409,7 +427,11 @@ std::string WindowDriver::onWindowThread(const std::function<std::string()>& wor
 {
     Job job{&work, {}, false, CreateEventW(nullptr, FALSE, FALSE, nullptr)};
     PostMessageW(inbox_, RunJob, 0, reinterpret_cast<LPARAM>(&job));
-    if (WaitForSingleObject(job.done, JobLimitMilliseconds) != WAIT_OBJECT_0) {
+    const HANDLE either[] = {job.done, ended_};
+    const DWORD woken = WaitForMultipleObjects(2, either, FALSE, JobLimitMilliseconds);
+    if (woken == WAIT_OBJECT_0 + 1)
+        throw Ended{};
+    if (woken != WAIT_OBJECT_0) {
         // The window thread is stuck: the job cannot be taken back, so the
         // test ends here.
         writeLine("fail the window thread does not answer");
@@ -475,7 +497,13 @@ std::string WindowDriver::answer(const std::string& request)
     const std::size_t space = request.find(' ');
     const std::string verb = request.substr(0, space);
     const std::string argument = space == std::string::npos ? std::string() : request.substr(space + 1);
-    const auto sync = [this] { onWindowThread([] { return std::string(); }); };
+    // Once the program has ended, everything asked before has been handled.
+    const auto sync = [this] {
+        try {
+            onWindowThread([] { return std::string(); });
+        } catch (const Ended&) {
+        }
+    };
 
     if (verb == "sync") {
         sync();
@@ -567,6 +595,24 @@ std::string WindowDriver::answer(const std::string& request)
         sync();
         return {};
     }
+    if (verb == "shown")
+        return onWindowThread([&] {
+            const auto shown = visibleTopLevel();
+            return std::string(std::any_of(shown.begin(), shown.end(),
+                                           [&](HWND window) { return nameOf(window) == argument; })
+                                   ? "1"
+                                   : "0");
+        });
+    if (verb == "paint") {
+        onWindowThread([] {
+            for (HWND window : visibleTopLevel())
+                RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+            GdiFlush();
+            return std::string();
+        });
+        sync();  // the window thread has looked for messages again, which hands the drawing on
+        return {};
+    }
     if (verb == "wait-no-box") {
         waitFor("no message box", [] { return messageBoxes().empty(); });
         return {};
@@ -652,15 +698,19 @@ DWORD WINAPI WindowDriver::serve(void* self)
             line += c;
             continue;
         }
+        ResetEvent(driver.between_);
         std::string reply;
         try {
             const std::string value = driver.answer(line);
             reply = value.empty() ? "ok" : "ok " + value;
         } catch (const Failure& failure) {
             reply = "fail " + failure.reason;
+        } catch (const Ended&) {
+            reply = "fail the program has ended";
         }
         writeLine(reply);
         line.clear();
+        SetEvent(driver.between_);
     }
     return 0;
 }
