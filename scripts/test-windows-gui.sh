@@ -375,4 +375,83 @@ linked_run() {
 }
 linked_run plain
 
+# A prefix made once beside the tests' own (a copy of it) with one thing
+# changed, $1: "dpi144", the screen at 144 pixels an inch (Wine's LogPixels);
+# "host-fonts", without Wine's own fonts, so that the designed font is
+# missing and the system's dialog font, Tahoma, is drawn by one of the host's
+# fonts, a wider one, standing in under its name. Prints its path.
+prefix_variant() {
+    local variant="$WINEPREFIX-$1"
+    if [[ ! -d "$variant" ]]; then
+        rm -rf "$variant.making"
+        cp -a "$WINEPREFIX" "$variant.making"
+        case "$1" in
+        dpi144)
+            sed -i 's/^"LogPixels"=dword:00000060$/"LogPixels"=dword:00000090/' \
+                "$variant.making/system.reg" "$variant.making/user.reg"
+            ;;
+        host-fonts)
+            rm -f "$variant.making"/drive_c/windows/Fonts/{sserif*.fon,ms_sans_serif.ttf,tahoma*.ttf}
+            sed -i '/^"MS Sans Serif"="sserife.fon"$/d' "$variant.making/system.reg"
+            ;;
+        esac
+        mv "$variant.making" "$variant"
+    fi
+    echo "$variant"
+}
+# A first start in prefix variant $1 with the font face $2 drawn: every text
+# of the main window whole in each position format, a centre typed, the
+# directory chooser's and the help window's buttons.
+fonts_run() {
+    local variant="$1" face="$2"
+    echo "-- the texts whole: $variant"
+    local base="$WINEPREFIX" folder="$scratch/fonts-$variant"
+    mkdir -p "$folder"
+    cp "$program" "$folder/halomark.exe"
+    WINEPREFIX=$(prefix_variant "$variant")
+    main_shown=
+    start_program "$folder"
+    ask wait-box
+    ask answer OK
+    ask wait-box
+    ask answer OK
+    ask wait-window frmMainMenu
+    main_shown=yes
+    ask font MaskEdit1
+    [[ "${reply%%$'\t'*}" == "$face" ]] || fail "the font is ${reply%%$'\t'*}, not $face"
+    texts_fit "${main_controls[@]}"
+    picture "$variant-main-window"
+    local format
+    for format in 0 2 1; do
+        choose_format "$format"
+        texts_fit MaskEdit1 MaskEdit2
+        picture "$variant-format-$format"
+    done
+    ask type MaskEdit1 "331234567S"
+    ask type MaskEdit2 "1511234567W"
+    ask type spndtRadius -2147483647
+    ask type edtTrackFileName "harbour-1500m.plt"
+    ask focus btnExecute
+    texts_fit "${main_controls[@]}"
+    picture "$variant-typed"
+    ask press btnDirLook
+    ask wait-window frmDirectoryDlg
+    texts_fit btnAccept btnCancel
+    picture "$variant-directory-chooser"
+    ask press btnCancel
+    ask wait-gone frmDirectoryDlg
+    ask menu Help1
+    ask wait-window frmHelp
+    texts_fit btnClose
+    picture "$variant-help-window"
+    ask press btnClose
+    ask wait-gone frmHelp
+    ask menu Exit1
+    stop_program
+    WINEPREFIX="$base"
+    echo "every text whole"
+}
+fonts_run host-fonts Tahoma
+fonts_run dpi144 "MS Sans Serif"
+
 echo "halomark.exe passes its window tests; screenshots in $windows_build/gui-test/"

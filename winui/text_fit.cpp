@@ -13,9 +13,29 @@ namespace {
 constexpr int LabelGap = 4;     // designed pixels between a label and the control right of it
 constexpr int CaretWidth = 2;   // pixels an edit keeps free after its text for the caret
 
-// Measures in `window`'s own font; with `wrapWidth`, as a label breaks its
-// caption into lines of at most that width.
-SIZE extentIn(HWND window, const std::wstring& text, int wrapWidth = 0)
+std::wstring widestOf(HWND control, std::wstring_view candidates)
+{
+    std::wstring widest;
+    LONG width = -1;
+    for (wchar_t c : candidates) {
+        const LONG cx = textExtent(control, std::wstring(1, c)).cx;
+        if (cx > width) {
+            width = cx;
+            widest.assign(1, c);
+        }
+    }
+    return widest;
+}
+
+const wchar_t* designedWidthProperty()
+{
+    static const ATOM atom = GlobalAddAtomW(L"HalomarkDesignedWidth");
+    return MAKEINTATOM(atom);
+}
+
+}  // namespace
+
+SIZE textExtent(HWND window, const std::wstring& text, int wrapWidth)
 {
     HDC dc = GetDC(window);
     const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
@@ -35,28 +55,6 @@ RECT placeInParent(HWND window)
     return place;
 }
 
-std::wstring widestOf(HWND control, std::wstring_view candidates)
-{
-    std::wstring widest;
-    LONG width = -1;
-    for (wchar_t c : candidates) {
-        const LONG cx = extentIn(control, std::wstring(1, c)).cx;
-        if (cx > width) {
-            width = cx;
-            widest.assign(1, c);
-        }
-    }
-    return widest;
-}
-
-const wchar_t* designedWidthProperty()
-{
-    static const ATOM atom = GlobalAddAtomW(L"HalomarkDesignedWidth");
-    return MAKEINTATOM(atom);
-}
-
-}  // namespace
-
 void widenToText(HWND control, const std::wstring& text)
 {
     RECT place = placeInParent(control), client{}, parent{};
@@ -68,7 +66,7 @@ void widenToText(HWND control, const std::wstring& text)
     const auto designed = static_cast<LONG>(reinterpret_cast<INT_PTR>(GetPropW(control, designedWidthProperty())));
     const LRESULT margins = SendMessageW(control, EM_GETMARGINS, 0, 0);
     const LONG frame = (place.right - place.left) - client.right;
-    const LONG needed = extentIn(control, text).cx + LOWORD(margins) + HIWORD(margins) + CaretWidth + frame;
+    const LONG needed = textExtent(control, text).cx + LOWORD(margins) + HIWORD(margins) + CaretWidth + frame;
     const LONG width = std::min(std::max(designed, needed), parent.right - place.left);
     SetWindowPos(control, nullptr, 0, 0, width, place.bottom - place.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -108,9 +106,9 @@ void fitLabelsToRoom(HWND window)
         }
         const std::wstring caption = windowText(label);
         const LONG room = roomRight - place.left;
-        SIZE size = extentIn(label, caption);
+        SIZE size = textExtent(label, caption);
         if (size.cx > room)
-            size = extentIn(label, caption, room);
+            size = textExtent(label, caption, room);
         SetWindowPos(label, nullptr, 0, 0, std::min(size.cx, room), std::max(place.bottom - place.top, size.cy),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }

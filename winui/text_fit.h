@@ -12,6 +12,14 @@
 
 namespace winui {
 
+// How wide and high `text` (UTF-16) is in `window`'s own font, "&" shown as
+// it is; with `wrapWidth` (pixels), as a label breaks it into lines of at
+// most that width at its blanks.
+SIZE textExtent(HWND window, const std::wstring& text, int wrapWidth = 0);
+
+// `window`'s place in its parent's client area.
+RECT placeInParent(HWND window);
+
 // Widens `control` from its left edge until its client area holds `text`
 // (UTF-16, one line) with the control's margins, in its own font. It is
 // never made narrower than its designed width (its width the first time it

@@ -38,6 +38,8 @@
 //   checked NAME         1 or 0
 //   focused              the name of the control with the focus
 //   rect NAME            its place on the screen: left top right bottom
+//   font NAME            the face the control's text is drawn in and the
+//                        height asked for: "MS Sans Serif<tab>-11"
 //   fits NAME            whether NAME shows its whole text: measured in its
 //                        own font, within its client area, its start in view
 //                        and not covered by another control
@@ -49,11 +51,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "winui/control_names.h"
+#include "winui/text_fit.h"
 #include "winui/wide_text.h"
 #include "winui/window.h"
 
@@ -235,28 +239,6 @@ std::string describeBox(HWND box)
 }
 
 // ------------------------------------------------------------- measuring
-
-// How wide and high `text` is in `window`'s own font; with `wrapWidth`, as
-// a label breaks it into lines of at most that width.
-SIZE textExtent(HWND window, const std::wstring& text, int wrapWidth = 0)
-{
-    HDC dc = GetDC(window);
-    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    RECT box{0, 0, wrapWidth, 0};
-    const UINT format = DT_CALCRECT | DT_NOCLIP | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
-    return {box.right - box.left, box.bottom - box.top};
-}
-
-RECT placeInParent(HWND window)
-{
-    RECT place{};
-    GetWindowRect(window, &place);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
 
 std::string fault(HWND window, const std::wstring& text, const std::string& what)
 {
@@ -673,6 +655,32 @@ std::string WindowDriver::answer(const std::string& request)
             GetWindowRect(named(argument), &place);
             return std::to_string(place.left) + " " + std::to_string(place.top) + " " + std::to_string(place.right)
                    + " " + std::to_string(place.bottom);
+        });
+    if (verb == "font")
+        return onWindowThread([&] {
+            HWND control = named(argument);
+            const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0));
+            LOGFONTW asked{};
+            GetObjectW(font, sizeof asked, &asked);
+            HDC dc = GetDC(control);
+            const HGDIOBJ previous = SelectObject(dc, font);
+            // The font file's own family name: GetTextFaceW gives back the
+            // name asked for even where another font stands in for it.
+            std::wstring drawn;
+            if (const UINT size = GetOutlineTextMetricsW(dc, 0, nullptr); size > 0) {
+                std::vector<char> metrics(size);
+                auto* outline = reinterpret_cast<OUTLINETEXTMETRICW*>(metrics.data());
+                if (GetOutlineTextMetricsW(dc, size, outline) != 0)
+                    drawn = reinterpret_cast<const wchar_t*>(
+                        metrics.data() + reinterpret_cast<std::uintptr_t>(outline->otmpFamilyName));
+            } else {
+                wchar_t face[LF_FACESIZE] = {};  // a bitmap font
+                GetTextFaceW(dc, LF_FACESIZE, face);
+                drawn = face;
+            }
+            SelectObject(dc, previous);
+            ReleaseDC(control, dc);
+            return toUtf8(drawn) + "\t" + std::to_string(asked.lfHeight);
         });
     if (verb == "fits")
         return onWindowThread([&] {
