@@ -383,6 +383,7 @@ linked_run plain
 prefix_variant() {
     local variant="$WINEPREFIX-$1"
     if [[ ! -d "$variant" ]]; then
+        /usr/lib/wine/wineserver -w  # the prefix's registry written out
         rm -rf "$variant.making"
         cp -a "$WINEPREFIX" "$variant.making"
         case "$1" in

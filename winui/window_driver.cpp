@@ -382,6 +382,7 @@ WindowDriver::~WindowDriver()
 {
     SetEvent(ended_);
     WaitForSingleObject(between_, JobLimitMilliseconds);
+    UnhookWindowsHookEx(hook_);
 }
 
 LRESULT CALLBACK WindowDriver::inboxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
