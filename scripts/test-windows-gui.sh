@@ -1,28 +1,38 @@
 #!/usr/bin/env bash
-# The Windows desktop program, halomark.exe of the x86-64 build, run under
-# wine64 on a private X server (Xvfb) and driven with xdotool as a user would,
-# by keyboard and mouse:
+# The Windows desktop program of the x86-64 build, run under wine64 on a
+# private X server (Xvfb). The build's tests/windows/halomark_driven.exe is
+# halomark.exe with the window driver linked in (winui/window_driver.cpp): it
+# is copied as halomark.exe beside its settings file and held as a
+# coprocess, and every step asks the driver for the state it needs (a box up,
+# a window shown, a text read) instead of waiting a time. Controls are found
+# by their names in the design, never by a place on the screen. A few steps
+# go through the real keyboard and mouse with xdotool: keys typed into a
+# field, Escape in a field and in a box, a click on "..." at the place the
+# driver reports, the Alt accelerators of Create, Accept, Close and the File
+# menu.
 #   1. first start without a settings file or OziExplorer: the boxes "File not
-#      found." and "OziExplorer NOT found. ..." in that order, then the window;
-#      a masked field left incomplete refusing until Escape gives its text
-#      back; Create refusing a zero radius, and for a zero centre asking, Escape
-#      answering No and nothing written;
+#      found." and "OziExplorer NOT found. ..." in that order, before the
+#      window; a masked field left incomplete refusing until Escape gives its
+#      text back; Create refusing a zero radius, and for a zero centre
+#      asking, Escape answering No and nothing written;
 #      a centre typed in each position format and Create: the Information box,
 #      and the file's point lines identical to those of the Linux halomark-ring
 #      given the same texts; the directory chooser's Accept and Cancel; Help;
 #      File > Printer Setup reaching the system's dialog (with no printer
 #      installed, its box saying so); File > Exit, and the settings file
 #      written at close;
+#      every label, field and button showing its whole text, in each format;
 #   2. with the stand-in OziExplorer library beside the program: found (no
 #      warning), a double-click taken over into the latitude field, the ring
-#      written there and loaded as track 50, the link closed at exit.
+#      written there and loaded as track 50, the link closed at exit;
+#   3. at 144 pixels an inch (a prefix of its own): the windows' texts whole.
 # Each window's screenshot is kept in <build>/gui-test/ (not in the sources).
 #   scripts/test-windows-gui.sh [windows build dir] [linux build dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows_build="${1:-build-win64}"
 linux_build="${2:-build}"
-program="$windows_build/halomark.exe"
+program="$windows_build/tests/windows/halomark_driven.exe"
 stand_in="$windows_build/tests/windows/complete/oziapi.dll"
 ring="$linux_build/halomark-ring"
 for needed in "$program" "$stand_in" "$ring"; do
@@ -30,21 +40,7 @@ for needed in "$program" "$stand_in" "$ring"; do
 done
 wine=/usr/lib/wine/wine64
 source scripts/wine-prefix.sh
-# A Wine server still running for this prefix (after console programs, or
-# after making the prefix) keeps the desktop it made without a display: the
-# windows started here would join it and never reach the X server below.
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-/usr/lib/wine/wineserver -w
-# Wine's own fonts ("MS Sans Serif", Tahoma; package fonts-wine) go into a
-# prefix when it is made: a prefix made before they were installed gets them
-# now, so that the windows show their designed font.
-fonts="$WINEPREFIX/drive_c/windows/Fonts"
-if [[ -d /usr/share/wine/fonts && ! -e "$fonts/sserife.fon" ]]; then
-    mkdir -p "$fonts"
-    cp -n /usr/share/wine/fonts/* "$fonts/"
-fi
-# The message boxes' texts are read from Wine's trace of them.
-export WINEDEBUG=-all,+msgbox
+export WINEDEBUG=-all
 
 shots="$PWD/$windows_build/gui-test"
 rm -rf "$shots"
@@ -66,80 +62,108 @@ server_pid=$!
 read -r -t 10 -u "$display_fd" display_number
 export DISPLAY=":$display_number"
 
+# Readies the prefix for a run: no Wine server left from console programs
+# (its desktop has no display, and the windows started here would join it),
+# and Wine's own fonts ("MS Sans Serif", Tahoma; package fonts-wine), which a
+# prefix made before they were installed lacks.
+ready_prefix() {
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    if [[ -d /usr/share/wine/fonts && ! -e "$fonts/sserife.fon" ]]; then
+        mkdir -p "$fonts"
+        cp -n /usr/share/wine/fonts/* "$fonts/"
+    fi
+}
+
 fail() {
     echo "halomark.exe: $*" >&2
     shot failure
     exit 1
 }
 shot() {
-    import -window root "$shots/$1.png"
+    import -window root "$shots/$1.png" 2>/dev/null || true
 }
-# The id of the visible window titled exactly $1, other than the main window
-# once that is known (the error report shares its title), waiting up to 20 s.
-window_titled() {
-    local id
-    for _ in $(seq 1 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${main:-none}" | tail -1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.2
-    done
-    return 1
+
+# ------------------------------------------------------------------ driver
+# Starts the program in folder $1 (its settings file lies beside it), with
+# the environment assignments that follow, as the driver's coprocess.
+start_program() {
+    local folder="$1"
+    shift
+    program_log="$scratch/wine-$(basename "$folder").log"
+    ready_prefix
+    coproc driven { cd "$folder" && exec env "$@" "$wine" halomark.exe 2>"$program_log"; }
+    program_pid=$driven_PID
+    to_driver=${driven[1]}
+    from_driver=${driven[0]}
 }
-# Waits until no window titled $1 but the main window is visible (up to 10 s).
-window_gone() {
-    for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qvx "${main:-none}" || return 0
-        sleep 0.2
-    done
-    return 1
+# Asks the driver; its answer's value is left in $reply. A "fail" ends the test.
+ask() {
+    printf '%s\n' "$*" >&"$to_driver"
+    IFS= read -r -t 60 -u "$from_driver" reply || fail "no answer from the driver to: $*"
+    [[ "$reply" == ok* ]] || fail "$*: ${reply#fail }"
+    reply="${reply#ok}"
+    reply="${reply# }"
 }
-# Gives window $1 the keyboard by a click on no control: at its top left, or
-# at $2, $3 (pixels from the top left of its client area, menu bar included).
-focus() {
-    xdotool mousemove --window "$1" "${2:-3}" "${3:-3}" click 1
-    sleep 0.2
+stop_program() {
+    wait "$program_pid" || true
+    program_pid=
 }
+# Real keys and a real click, through X: each is followed by a step that
+# waits for its effect.
 keys() {
     xdotool key --delay 40 "$@"
-    sleep 0.2
 }
 typed() {
     xdotool type --delay 30 "$1"
-    sleep 0.1
 }
-# The message box titled $1 saying $2 (as Wine's trace shows it) is up; it is
-# kept as screenshot $3 and answered with key $4 (Enter unless given).
+click_on() {
+    ask rect "$1"
+    local left top right bottom
+    read -r left top right bottom <<<"$reply"
+    xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+}
+# A screenshot once every window has been drawn.
+picture() {
+    ask paint
+    shot "$1"
+}
+
+# The message box of kind $1 titled $2 saying $3 is up, with the buttons $4
+# ("OK" unless given); it is kept as screenshot $5 and answered with button
+# $6 (OK unless given). The main window, once shown, becomes the active one
+# again, as a window manager would make it.
 expect_box() {
-    local title="$1" text="$2" name="$3" answer="${4:-Return}" id said
-    id=$(window_titled "$title") || fail "no box titled \"$title\" (waiting for \"$text\")"
-    sleep 0.3
-    # Wine's trace writes the text as a C string: \\ and \" stand for \ and ".
-    said=$(grep -a 'MSGBOX_OnInit' "$program_log" | tail -1 | sed -e 's/^[^"]*L"//' -e 's/"$//' -e 's/\\\(.\)/\1/g')
-    [[ "$said" == "$text" ]] || fail "box \"$title\" says \"$said\", not \"$text\""
-    shot "$name"
-    focus "$id"
-    keys "$answer"
-    window_gone "$title" || fail "box \"$title\" did not close"
+    local kind="$1" title="$2" text="$3" buttons="${4:-OK}" name="$5" answer="${6:-OK}"
+    ask wait-box
+    local got_kind got_title got_text got_buttons
+    IFS=$'\t' read -r got_kind got_title got_text got_buttons <<<"$reply"
+    [[ "$got_title" == "$title" && "$got_text" == "$text" ]] \
+        || fail "box \"$got_title\" says \"$got_text\", not \"$title\": \"$text\""
+    [[ "$got_kind" == "$kind" ]] || fail "box \"$text\" is of kind $got_kind, not $kind"
+    [[ "$got_buttons" == "$buttons" ]] || fail "box \"$text\" has the buttons $got_buttons, not $buttons"
+    picture "$name"
+    ask answer "$answer"
     back_to_main
 }
-# With no window manager the keyboard does not follow the active window
-# back: a click on the main window's empty space (its focus is kept).
 back_to_main() {
-    if [[ -n "${main:-}" ]]; then focus "$main" 300 70; fi
+    if [[ -n "${main_shown:-}" ]]; then ask activate frmMainMenu; fi
 }
-# Starts the program in folder $1 (its settings file lies beside it).
-start_program() {
-    program_log="$scratch/wine-$(basename "$1").log"
-    (cd "$1" && exec "$wine" halomark.exe) >"$program_log" 2>&1 &
-    program_pid=$!
+# Every control named shows its whole text in its own font.
+texts_fit() {
+    local control
+    for control in "$@"; do ask fits "$control"; done
 }
-stop_program() {
-    for _ in $(seq 1 50); do
-        kill -0 "$program_pid" 2>/dev/null || { program_pid=; return 0; }
-        sleep 0.2
-    done
-    fail "still running after File > Exit"
+main_controls=(Label1 Label2 Label3 Label4 Label5 RadioGroup1 "RadioGroup1[0]" "RadioGroup1[1]" "RadioGroup1[2]"
+               MaskEdit1 MaskEdit2 spndtRadius edtTrackfileDir btnDirLook edtTrackFileName chkbxAutoLoad btnExecute)
+# The format item $1 (0, 1, 2) chosen; the fields then show the centre in it.
+choose_format() {
+    ask press "RadioGroup1[$1]"
+    ask checked "RadioGroup1[$1]"
+    [[ "$reply" == 1 ]] || fail "format $1 not selected"
 }
+
 # The point lines (after the six header lines), without the clock's two fields.
 points() {
     tail -n +7 "$1" | cut -d, -f1-4 | tr -d '\r'
@@ -151,124 +175,151 @@ windows_path() {
 first="$scratch/first"
 out="$scratch/out"
 mkdir -p "$first" "$out/sub"
-cp "$program" "$first/"
+cp "$program" "$first/halomark.exe"
 out_windows=$(windows_path "$out")
 
-main=
+main_shown=
 echo "-- first start: no settings file, no OziExplorer"
 start_program "$first"
-expect_box Halomark "File not found." startup-settings-missing
-expect_box Warning "OziExplorer NOT found. Set centre manually." startup-ozi-not-found
-main=$(window_titled Halomark) || fail "no main window"
-sleep 0.5
-shot main-window
-focus "$main" 300 70
+# FormCreate's boxes come before the main window is shown.
+expect_box error Halomark "File not found." OK startup-settings-missing
+ask shown frmMainMenu
+[[ "$reply" == 0 ]] || fail "the main window shown before the box \"File not found.\""
+expect_box warning Warning "OziExplorer NOT found. Set centre manually." OK startup-ozi-not-found
+ask wait-window frmMainMenu
+main_shown=yes
+ask wait-focus "RadioGroup1[1]"
+picture main-window
+texts_fit "${main_controls[@]}"
 
-# Create's first check: a radius of 0 is refused.
+# Create's first check, by its accelerator: a radius of 0 is refused, and
+# the focus goes to the radius.
 keys alt+c
-expect_box Error "Error: Cannot create a zero-metre diameter ring. Please select a real diameter." create-zero-radius
+expect_box error Error "Error: Cannot create a zero-metre diameter ring. Please select a real diameter." OK \
+    create-zero-radius
+ask wait-focus spndtRadius
 
-# Clicks item $1 (0, 1, 2) of the format group.
-click_format() {
-    xdotool mousemove --window "$main" 40 $((50 + 24 * $1)) click 1
-    sleep 0.3
-}
-
-# A masked field changed and left incomplete refuses to be left, in the
-# default error report; Escape gives back its text, and it can be left.
-click_format 0
-keys Tab; typed 12
-keys Tab
-expect_box Halomark "Invalid input value.  Use escape key to abandon changes." mask-refuses-incomplete
-keys Escape Tab
-sleep 0.5
-[[ $(grep -ac MSGBOX_OnInit "$program_log") -eq 4 ]] || fail "the field did not let go after Escape"
+# A masked field changed (by real keys) and left incomplete refuses to be
+# left, in the default error report, and keeps the focus; Escape gives back
+# its text, and it can be left.
+choose_format 0
+texts_fit MaskEdit1 MaskEdit2
+ask focus MaskEdit1
+typed 12
+ask wait-text MaskEdit1 "12._____° _"
+ask focus MaskEdit2
+expect_box error Halomark "Invalid input value.  Use escape key to abandon changes." OK mask-refuses-incomplete
+ask wait-focus MaskEdit1
+keys Escape
+ask wait-text MaskEdit1 "00.00000° N"
+ask focus MaskEdit2
+ask boxes
+[[ "$reply" == 0 ]] || fail "the field did not let go after Escape"
+ask focused
+[[ "$reply" == MaskEdit2 ]] || fail "the focus is on $reply after leaving the latitude field, not on MaskEdit2"
 echo "an incomplete masked field refuses to be left until Escape"
-# A centre in each format: the format clicked, then Tab through the fields.
-# Create by its accelerator, which commits the field being typed in.
+
+# A centre in each format: the format chosen, the fields typed into, and
+# Create pressed, which commits the field being typed in.
 create_ring() {
     local item="$1" format="$2" lat_keys="$3" lon_keys="$4" lat="$5" lon="$6" radius="$7" name="$8"
-    click_format "$item"
-    keys Tab; typed "$lat_keys"
-    keys Tab; typed "$lon_keys"
-    keys Tab; typed "$radius"
-    keys Tab; typed "$out_windows"
-    keys Tab Tab; typed "$name"
-    keys alt+c
-    expect_box Information "Your ${radius}m range ring has been saved as \"$out_windows\\$name\"" "created-$format"
+    choose_format "$item"
+    ask type MaskEdit1 "$lat_keys"
+    ask type MaskEdit2 "$lon_keys"
+    ask type spndtRadius "$radius"
+    ask type edtTrackfileDir "$out_windows"
+    ask type edtTrackFileName "$name"
+    ask wait-text MaskEdit1 "$lat"
+    ask wait-text MaskEdit2 "$lon"
+    texts_fit "${main_controls[@]}"
+    picture "typed-$format"
+    ask press btnExecute
+    expect_box information Information "Your ${radius}m range ring has been saved as \"$out_windows\\$name\"" OK \
+        "created-$format"
     [[ -f "$out/$name" ]] || fail "no file $out/$name"
     "$ring" --format "$format" --lat "$lat" --lon "$lon" --radius "$radius" --output "$scratch/linux-$name" >/dev/null
     cmp -s <(points "$out/$name") <(points "$scratch/linux-$name") \
         || fail "$name: other points than halomark-ring --format $format --lat '$lat' --lon '$lon' --radius $radius"
     [[ $(points "$out/$name" | wc -l) -eq 361 ]] || fail "$name: not 361 points"
+    # Left by the program, each field shows its text from its start.
+    texts_fit MaskEdit1 MaskEdit2
 }
 create_ring 0 dd "3392480S" "15120930E" "33.92480° S" "151.20930° E" 250000 dd.plt
 create_ring 2 dms "523015250N" "0132405000E" "52° 30' 15.250\" N" "013° 24' 05.000\" E" 1500 dms.plt
 create_ring 1 dm "451234567N" "0003010000W" "45° 12.34567' N" "000° 30.10000' W" 1 dm.plt
 echo "typed centres in the three formats give the Linux program's points"
 
-# The directory chooser from "...", at the directory typed: Enter in the
-# folder list opens the last folder (out/sub) and Accept takes it; then,
-# opened at out/sub, the root opened and Cancel: the field keeps out/sub.
-# Create shows which directory the field holds.
-click_dir_look() {
-    xdotool mousemove --window "$main" 402 229 click 1
-    sleep 0.3
-}
-click_dir_look
-dialog=$(window_titled "Directory Dialogue") || fail "no directory chooser"
-sleep 0.3
-shot directory-chooser
-focus "$dialog"
+# The directory chooser from "..." (a real click where the driver says the
+# button is), at the directory typed: Enter in the folder list opens the
+# last folder (out/sub) and Accept takes it; then, opened at out/sub, the
+# root opened and Cancel: the field keeps out/sub. Create shows which
+# directory the field holds.
+click_on btnDirLook
+ask wait-window frmDirectoryDlg
+ask wait-focus lstbxDirectory
+picture directory-chooser
+texts_fit btnAccept btnCancel
 keys End Return alt+a
-window_gone "Directory Dialogue" || fail "Accept did not close the directory chooser"
-back_to_main
-keys Tab; typed accepted.plt
+ask wait-gone frmDirectoryDlg
+ask wait-text edtTrackfileDir "$out_windows\\sub"
+ask type edtTrackFileName accepted.plt
 keys alt+c
-expect_box Information "Your 1m range ring has been saved as \"$out_windows\\sub\\accepted.plt\"" created-after-accept
+expect_box information Information "Your 1m range ring has been saved as \"$out_windows\\sub\\accepted.plt\"" OK \
+    created-after-accept
 [[ -f "$out/sub/accepted.plt" ]] || fail "Accept: no file in the chosen directory"
-click_dir_look
-dialog=$(window_titled "Directory Dialogue") || fail "no directory chooser the second time"
-focus "$dialog"
+ask press btnDirLook
+ask wait-window frmDirectoryDlg
+ask wait-focus lstbxDirectory
 keys Home Return alt+c
-window_gone "Directory Dialogue" || fail "Cancel did not close the directory chooser"
-back_to_main
-keys Tab; typed cancelled.plt
-keys alt+c
-expect_box Information "Your 1m range ring has been saved as \"$out_windows\\sub\\cancelled.plt\"" created-after-cancel
+ask wait-gone frmDirectoryDlg
+ask text edtTrackfileDir
+[[ "$reply" == "$out_windows\\sub" ]] || fail "Cancel changed the directory field to $reply"
+ask type edtTrackFileName cancelled.plt
+ask press btnExecute
+expect_box information Information "Your 1m range ring has been saved as \"$out_windows\\sub\\cancelled.plt\"" OK \
+    created-after-cancel
 echo "directory chooser: Accept takes the folder opened, Cancel keeps the field"
 
-# Help, and its Close.
+# Help by its accelerator, and its Close by the one of "&Close".
+ask focus btnExecute
 keys alt+h
-help=$(window_titled "Halomark Help") || fail "no help window"
-sleep 0.3
-shot help-window
-focus "$help"
+ask wait-window frmHelp
+ask wait-focus Memo1
+picture help-window
+texts_fit btnClose
 keys alt+c
-window_gone "Halomark Help" || fail "Close did not close the help window"
-back_to_main
+ask wait-gone frmHelp
 echo "help window opens and closes"
 
 # File > Printer Setup: the system's printer set-up dialog, which here, with no
 # printer installed, is comdlg32's own box saying so.
-keys alt+f s
-expect_box Print "Before you can perform printer-related tasks such as page setup or printing a document, you need to install a printer. Please install one and retry." printer-setup-without-printer
+ask menu PrinterSetup1
+expect_box warning Print "Before you can perform printer-related tasks such as page setup or printing a document, you need to install a printer. Please install one and retry." \
+    OK printer-setup-without-printer
 echo "File > Printer Setup opens the system's printer set-up"
 
-# A centre of 0, 0: Create asks, Escape answers No, and nothing is written.
-click_format 0
-keys Tab; typed "0000000N"
-keys Tab; typed "00000000E"
-keys Tab Tab Tab Tab; typed zero.plt
-keys alt+c
-expect_box Warning "Warning: Both LAT and LON are set to ZERO. Continue anyway?" create-zero-centre Escape
-sleep 1
+# A centre of 0, 0: Create asks, Escape (a real key) answers No, and
+# nothing is written and no box follows.
+choose_format 0
+ask type MaskEdit1 "0000000N"
+ask type MaskEdit2 "00000000E"
+ask type edtTrackFileName zero.plt
+ask press btnExecute
+ask wait-box
+[[ "$reply" == $'warning\tWarning\tWarning: Both LAT and LON are set to ZERO. Continue anyway?\t&Yes|&No' ]] \
+    || fail "not the zero centre's question: $reply"
+picture create-zero-centre
+keys Escape
+ask wait-no-box
+ask sync
+ask boxes
+[[ "$reply" == 0 ]] || fail "a box after the answer No"
 [[ -e "$out/sub/zero.plt" ]] && fail "a file written for a zero centre answered No"
-xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 && fail "a box after the answer No"
 echo "Create refuses a zero radius and asks for a zero centre"
 
-# File > Exit: the settings file is written at close (336 bytes) and holds
-# the directory and the file name last used.
+# File > Exit by its accelerators: the settings file is written at close (336
+# bytes) and holds the directory and the file name last used.
+ask focus btnExecute
 keys alt+f x
 stop_program
 settings="$first/Halomark.Cfg"
@@ -278,34 +329,130 @@ grep -aqF "$out_windows\\sub" "$settings" || fail "settings file without the dir
 grep -aqF "zero.plt" "$settings" || fail "settings file without the file name"
 echo "File > Exit writes the settings file"
 
-echo "-- with the stand-in OziExplorer library"
-linked="$scratch/linked"
-mkdir -p "$linked"
-cp "$program" "$stand_in" "$settings" "$linked/"
-export OZIAPI_STAND_IN_LOG="$scratch/oziapi.log"
-export OZIAPI_STAND_IN_DOUBLE_CLICK="-12.5 130.75"
-start_program "$linked"
-main=
-main=$(window_titled Halomark) || fail "no main window with the stand-in library"
-sleep 0.5
-grep -aq MSGBOX_OnInit "$program_log" && fail "a box at start with OziExplorer found: $(grep -a MSGBOX_OnInit "$program_log")"
-grep -qx 'oziFindOzi() = 0' "$OZIAPI_STAND_IN_LOG" || fail "oziFindOzi not called"
-grep -qx 'oziMapDblClickON(callback)' "$OZIAPI_STAND_IN_LOG" || fail "the callback not registered"
-focus "$main" 300 70
-# Entering the latitude field takes the double-click over (the format kept
-# from the first run is dm); the auto-load box is ticked, then Create.
-keys Tab
-sleep 0.3
-shot main-window-captured
-keys Tab Tab Tab Tab Tab Tab space alt+c
-expect_box Information "Your 1m range ring has been saved as \"$out_windows\\sub\\zero.plt\" and loaded into Track Number 50" created-and-loaded
-"$ring" --format dm --lat "12° 30.00000' S" --lon "130° 45.00000' E" --radius 1 --output "$scratch/linux-captured.plt" >/dev/null
-cmp -s <(points "$out/sub/zero.plt") <(points "$scratch/linux-captured.plt") \
-    || fail "the captured centre was not the ring's centre"
-grep -qxF "oziLoadTRKfile(50, \"$out_windows\\sub\\zero.plt\") = 0" "$OZIAPI_STAND_IN_LOG" \
-    || fail "track 50 not loaded: $(cat "$OZIAPI_STAND_IN_LOG")"
-keys alt+f x
-stop_program
-[[ $(tail -1 "$OZIAPI_STAND_IN_LOG") == 'oziCloseApi()' ]] || fail "the link not closed at exit"
-echo "OziExplorer found, double-click taken over, track 50 loaded, link closed"
+# With the stand-in library beside the program, given the environment
+# assignments $2... (none: the library as OziExplorer's behaves); $1 names
+# the run. A mode of the stand-in (a control word it sets, say) is one more
+# call below with its variable.
+linked_run() {
+    local run="$1"
+    shift
+    echo "-- with the stand-in OziExplorer library ($run)"
+    local linked="$scratch/linked-$run"
+    mkdir -p "$linked"
+    cp "$program" "$linked/halomark.exe"
+    cp "$stand_in" "$settings" "$linked/"
+    local log="$scratch/oziapi-$run.log" written="$out/sub/linked-$run.plt"
+    main_shown=
+    start_program "$linked" OZIAPI_STAND_IN_LOG="$log" OZIAPI_STAND_IN_DOUBLE_CLICK="-12.5 130.75" "$@"
+    ask wait-window frmMainMenu
+    main_shown=yes
+    ask boxes
+    [[ "$reply" == 0 ]] || fail "a box at start with OziExplorer found"
+    grep -qx 'oziFindOzi() = 0' "$log" || fail "oziFindOzi not called"
+    grep -qx 'oziMapDblClickON(callback)' "$log" || fail "the callback not registered"
+    # Entering the latitude field takes the double-click over, in the format
+    # kept from the first run (dd); the auto-load box ticked, then Create.
+    ask focus MaskEdit1
+    ask wait-text MaskEdit1 "12.50000° S"
+    ask wait-text MaskEdit2 "130.75000° E"
+    picture "main-window-captured-$run"
+    ask type edtTrackFileName "linked-$run.plt"
+    ask press chkbxAutoLoad
+    ask checked chkbxAutoLoad
+    [[ "$reply" == 1 ]] || fail "the auto-load box not ticked"
+    ask press btnExecute
+    expect_box information Information \
+        "Your 1m range ring has been saved as \"$out_windows\\sub\\linked-$run.plt\" and loaded into Track Number 50" OK \
+        "created-and-loaded-$run"
+    "$ring" --format dd --lat "12.50000° S" --lon "130.75000° E" --radius 1 --output "$scratch/linux-captured.plt" >/dev/null
+    cmp -s <(points "$written") <(points "$scratch/linux-captured.plt") || fail "the captured centre was not the ring's centre"
+    grep -qxF "oziLoadTRKfile(50, \"$out_windows\\sub\\linked-$run.plt\") = 0" "$log" \
+        || fail "track 50 not loaded: $(cat "$log")"
+    ask menu Exit1
+    stop_program
+    [[ $(tail -1 "$log") == 'oziCloseApi()' ]] || fail "the link not closed at exit"
+    echo "OziExplorer found, double-click taken over, track 50 loaded, link closed"
+}
+linked_run plain
+
+# A prefix made once beside the tests' own (a copy of it) with one thing
+# changed, $1: "dpi144", the screen at 144 pixels an inch (Wine's LogPixels);
+# "host-fonts", without Wine's own fonts, so that the designed font is
+# missing and the system's dialog font, Tahoma, is drawn by one of the host's
+# fonts, a wider one, standing in under its name. Prints its path.
+prefix_variant() {
+    local variant="$WINEPREFIX-$1"
+    if [[ ! -d "$variant" ]]; then
+        /usr/lib/wine/wineserver -w  # the prefix's registry written out
+        rm -rf "$variant.making"
+        cp -a "$WINEPREFIX" "$variant.making"
+        case "$1" in
+        dpi144)
+            sed -i 's/^"LogPixels"=dword:00000060$/"LogPixels"=dword:00000090/' \
+                "$variant.making/system.reg" "$variant.making/user.reg"
+            ;;
+        host-fonts)
+            rm -f "$variant.making"/drive_c/windows/Fonts/{sserif*.fon,ms_sans_serif.ttf,tahoma*.ttf}
+            sed -i '/^"MS Sans Serif"="sserife.fon"$/d' "$variant.making/system.reg"
+            ;;
+        esac
+        mv "$variant.making" "$variant"
+    fi
+    echo "$variant"
+}
+# A first start in prefix variant $1 with the font face $2 drawn: every text
+# of the main window whole in each position format, a centre typed, the
+# directory chooser's and the help window's buttons.
+fonts_run() {
+    local variant="$1" face="$2"
+    echo "-- the texts whole: $variant"
+    local base="$WINEPREFIX" folder="$scratch/fonts-$variant"
+    mkdir -p "$folder"
+    cp "$program" "$folder/halomark.exe"
+    WINEPREFIX=$(prefix_variant "$variant")
+    main_shown=
+    start_program "$folder"
+    ask wait-box
+    ask answer OK
+    ask wait-box
+    ask answer OK
+    ask wait-window frmMainMenu
+    main_shown=yes
+    ask font MaskEdit1
+    [[ "${reply%%$'\t'*}" == "$face" ]] || fail "the font is ${reply%%$'\t'*}, not $face"
+    texts_fit "${main_controls[@]}"
+    picture "$variant-main-window"
+    local format
+    for format in 0 2 1; do
+        choose_format "$format"
+        texts_fit MaskEdit1 MaskEdit2
+        picture "$variant-format-$format"
+    done
+    ask type MaskEdit1 "331234567S"
+    ask type MaskEdit2 "1511234567W"
+    ask type spndtRadius -2147483647
+    ask type edtTrackFileName "harbour-1500m.plt"
+    ask focus btnExecute
+    texts_fit "${main_controls[@]}"
+    picture "$variant-typed"
+    ask press btnDirLook
+    ask wait-window frmDirectoryDlg
+    texts_fit btnAccept btnCancel
+    picture "$variant-directory-chooser"
+    ask press btnCancel
+    ask wait-gone frmDirectoryDlg
+    ask menu Help1
+    ask wait-window frmHelp
+    texts_fit btnClose
+    picture "$variant-help-window"
+    ask press btnClose
+    ask wait-gone frmHelp
+    ask menu Exit1
+    stop_program
+    WINEPREFIX="$base"
+    echo "every text whole"
+}
+fonts_run host-fonts Tahoma
+fonts_run dpi144 "MS Sans Serif"
+
 echo "halomark.exe passes its window tests; screenshots in $windows_build/gui-test/"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/directory_dialog_design.h"
+#include "winui/control_names.h"
 #include "winui/wide_text.h"
 #include "winui/window.h"
 
@@ -127,6 +128,9 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
     fillDirectoryList();
     fillFileList();
     focusOnDeactivation_ = lstbxDirectory;  // the focus when the dialog opens
+    winui::setControlNames({{window_, "frmDirectoryDlg"}, {lstbxDirectory, "lstbxDirectory"}, {cmbxDrive, "cmbxDrive"},
+                            {lstbxFile, "lstbxFile"}, {cmbxFilter, "cmbxFilter"}, {btnAccept, "btnAccept"},
+                            {btnCancel, "btnCancel"}});
 }
 
 TfrmDirectoryDlg::~TfrmDirectoryDlg()

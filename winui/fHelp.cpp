@@ -7,6 +7,7 @@
 
 #include "forms/help_window_design.h"
 #include "forms/help_window_logic.h"
+#include "winui/control_names.h"
 #include "winui/wide_text.h"
 #include "winui/window.h"
 
@@ -65,6 +66,7 @@ TfrmHelp::TfrmHelp(HWND owner)
     btnClose = winui::createControl(window_, L"BUTTON", winui::fromUtf8(CloseCaption),
                                     WS_TABSTOP | BS_PUSHBUTTON, ClosePlace, IdClose);
     focusOnDeactivation_ = Memo1;  // the focus when the window opens
+    winui::setControlNames({{window_, "frmHelp"}, {Memo1, "Memo1"}, {btnClose, "btnClose"}});
 }
 
 TfrmHelp::~TfrmHelp()

@@ -6,8 +6,10 @@
 #include "forms/main_window_design.h"
 #include "geodesy/DS02GEO.h"
 #include "winui/DD99DIR.h"
+#include "winui/control_names.h"
 #include "winui/error_report.h"
 #include "winui/fHelp.h"
+#include "winui/text_fit.h"
 #include "winui/wide_text.h"
 
 TfrmMainMenu* frmMainMenu = nullptr;
@@ -103,6 +105,9 @@ void TfrmMainMenu::createMenu()
     AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(File1), text(FileMenuCaption).c_str());
     // Help is a command of the menu bar itself, without a menu.
     AppendMenuW(MainMenu1, MF_STRING, IdHelp, text(HelpCaption).c_str());
+    winui::setMenuItemName(File1, IdPrinterSetup, "PrinterSetup1");
+    winui::setMenuItemName(File1, IdExit, "Exit1");
+    winui::setMenuItemName(MainMenu1, IdHelp, "Help1");
 }
 
 void TfrmMainMenu::createControls()
@@ -160,6 +165,15 @@ void TfrmMainMenu::createControls()
     fields_ = {MaskEdit1.get(), MaskEdit2.get(), edtTrackfileDir, edtTrackFileName};
     directoryWatch_.watch(edtTrackfileDir);
     fileNameWatch_.watch(edtTrackFileName);
+    winui::fitLabelsToRoom(window_);
+    winui::setControlNames({{window_, "frmMainMenu"}, {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},
+                            {Label4, "Label4"}, {Label5, "Label5"}, {RadioGroup1, "RadioGroup1"},
+                            {RadioGroup1Items[0], "RadioGroup1[0]"}, {RadioGroup1Items[1], "RadioGroup1[1]"},
+                            {RadioGroup1Items[2], "RadioGroup1[2]"}, {MaskEdit1->handle(), "MaskEdit1"},
+                            {MaskEdit2->handle(), "MaskEdit2"}, {spndtRadius->handle(), "spndtRadius"},
+                            {edtTrackfileDir, "edtTrackfileDir"}, {btnDirLook, "btnDirLook"},
+                            {edtTrackFileName, "edtTrackFileName"}, {chkbxAutoLoad, "chkbxAutoLoad"},
+                            {btnExecute, "btnExecute"}});
 }
 
 void TfrmMainMenu::connectHandlers()

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "winui/error_report.h"
+#include "winui/text_fit.h"
 #include "winui/wide_text.h"
 
 namespace winui {
@@ -33,6 +34,7 @@ MaskEdit::MaskEdit(HWND parent, const Place& place, int id)
 void MaskEdit::setEditMask(std::string_view mask)
 {
     field_.setEditMask(mask);
+    widenToText(handle(), widestMaskText(handle(), field_.editMask()));
 }
 
 void MaskEdit::setMaxLength(int characters)

@@ -110,6 +110,14 @@ std::wstring windowText(HWND window)
 void setWindowText(HWND window, const std::wstring& text)
 {
     SetWindowTextW(window, text.c_str());
+    // A one-line field shows a text the program gives it from its start
+    // (Wine leaves the caret, and the view, at its end).
+    wchar_t windowClass[8] = {};
+    GetClassNameW(window, windowClass, 8);
+    if (lstrcmpiW(windowClass, L"Edit") == 0 && (GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) == 0) {
+        SendMessageW(window, EM_SETSEL, 0, 0);
+        SendMessageW(window, EM_SCROLLCARET, 0, 0);
+    }
 }
 
 bool runReporting(const std::function<void()>& handler)

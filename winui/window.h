@@ -33,7 +33,8 @@ HWND createControl(HWND parent, const wchar_t* windowClass, const std::wstring& 
 // corner, as labels that size themselves do.
 void fitToCaption(HWND label);
 
-// A control's text, and a new one (UTF-16).
+// A control's text, and a new one (UTF-16); a one-line edit shows the new
+// one from its start.
 std::wstring windowText(HWND window);
 void setWindowText(HWND window, const std::wstring& text);
 
