@@ -7,7 +7,6 @@
 #include "forms/main_window_design.h"
 #include "forms/main_window_view.h"
 #include "geodesy/DS02GEO.h"
-#include "geodesy/coordinate_limits.h"
 #include "ozi/DS04API.h"
 #include "rtl/errors.h"
 #include "rtl/file_io.h"

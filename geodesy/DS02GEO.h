@@ -72,6 +72,12 @@ namespace geodesy {
 // -90..90, a longitude within -180..180.
 inline constexpr int LatitudeLimit = 90;
 inline constexpr int LongitudeLimit = 180;
+
+// The limit of `kind` (coordinate_kind::Latitude or Longitude), degrees.
+constexpr int coordinateLimit(std::int32_t kind)
+{
+    return kind == coordinate_kind::Latitude ? LatitudeLimit : LongitudeLimit;
+}
 }  // namespace geodesy
 
 // Position format index, the selected item of the main window's format group.
