@@ -8,6 +8,7 @@
 #include "formats/formats.h"
 #include "tests/formats/format_readers.h"
 #include "tests/ring/track_file_reading.h"
+#include "tests/support/required_tools.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ TEST_P(GeometryTest, PartsStayWithinTheirSideAndClose)
         EXPECT_EQ(atPole, 2u) << "closed over the pole at -180 and 180";
     }
 
-    if (!format_test::installed("ogrinfo"))
-        GTEST_SKIP() << "gdal-bin is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
     const track_test::ScratchDirectory scratch("halomark-geojson");
     const std::string file = scratch.file("ring.geojson");
     formats::RingSet set;

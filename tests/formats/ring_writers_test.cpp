@@ -10,6 +10,7 @@
 #include "formats/formats.h"
 #include "tests/formats/format_readers.h"
 #include "tests/ring/track_file_reading.h"
+#include "tests/support/required_tools.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ TEST_F(RingWritersTest, GpxReadByGdalAndGpsBabel)
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.gpx");
     formats::writeGpx(set, file);
-    if (!format_test::installed("ogrinfo") || !format_test::installed("gpsbabel"))
-        GTEST_SKIP() << "gdal-bin or gpsbabel is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo, test_support::GpsBabel}));
     auto layers = format_test::ogrLayers(file);
     EXPECT_EQ(layers["waypoints"].features, 2);
     EXPECT_EQ(layers["waypoints"].geometry, "Point");
@@ -142,8 +142,7 @@ TEST_F(RingWritersTest, KmlReadByGdalAndGpsBabel)
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.kml");
     formats::writeKml(set, file);
-    if (!format_test::installed("ogrinfo") || !format_test::installed("gpsbabel"))
-        GTEST_SKIP() << "gdal-bin or gpsbabel is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo, test_support::GpsBabel}));
     auto layers = format_test::ogrLayers(file);
     ASSERT_EQ(layers.size(), 2u) << "a layer a folder";
     EXPECT_EQ(layers["Cape Town"].features, 3);
@@ -164,8 +163,7 @@ TEST_F(RingWritersTest, GeoJsonReadByGdal)
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.geojson");
     formats::writeGeoJson(set, file);
-    if (!format_test::installed("ogrinfo"))
-        GTEST_SKIP() << "gdal-bin is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
     auto layers = format_test::ogrLayers(file);
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers.begin()->second.features, 4);
@@ -187,8 +185,7 @@ TEST_F(RingWritersTest, GeoJsonPolygonsReadByGdal)
     set.polygons = true;
     const std::string file = path("rings.geojson");
     formats::writeGeoJson(set, file);
-    if (!format_test::installed("ogrinfo"))
-        GTEST_SKIP() << "gdal-bin is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
     auto layers = format_test::ogrLayers(file);
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers.begin()->second.features, 4);
@@ -210,8 +207,7 @@ TEST_F(RingWritersTest, CsvReadByGdal)
     const std::string bytes = readBytes(file);
     EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1), "ring,point,latitude,longitude\r\n");
     EXPECT_NE(bytes.find("\r\n4,73,"), std::string::npos) << "rings count through the file";
-    if (!format_test::installed("ogrinfo"))
-        GTEST_SKIP() << "gdal-bin is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
     const std::string options = "-oo X_POSSIBLE_NAMES=longitude -oo Y_POSSIBLE_NAMES=latitude";
     auto layers = format_test::ogrLayers(file, options);
     ASSERT_EQ(layers.size(), 1u);
