@@ -92,6 +92,13 @@ const ReadCase Reads[] = {
      "not well-formed XML"},
     {"GpxOtherRoot", "g.gpx", "<?xml version=\"1.0\"?>\n<kml/>\n", {}, 2, "root element is not gpx"},
     {"UnknownExtension", "c.txt", "1,2\n", {}, 0, "not a .gpx, .wpt or .csv file"},
+    // Each limit from both sides, in every direction.
+    {"CsvOnTheLimits", "c.csv", "-90,-180,SW\n90,180,NE\n0,179.5,E\n",
+     {{{-90, -180}, "SW"}, {{90, 180}, "NE"}, {{0, 179.5L}, "E"}}, 0, nullptr},
+    {"CsvLatitudeBeyondTheSouthPole", "c.csv", "-90.5,0\n", {}, 1, "latitude outside -90..90"},
+    {"CsvLongitudeBeyondWest", "c.csv", "0,-180.001\n", {}, 1, "longitude outside -180..180"},
+    {"OziLongitudeBeyond180", "w.wpt", std::string(OziHeader) + "1,A,10,120\r\n2,B,10,-181\r\n", {}, 6,
+     "longitude outside -180..180"},
 };
 INSTANTIATE_TEST_SUITE_P(Formats, CentreReadTest, testing::ValuesIn(Reads),
                          [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
@@ -152,6 +159,15 @@ const NamesCase Names[] = {
     {"UnnamedAreNumbered", {"", "x", "..."}, {"centre-1.gpx", "x.gpx", "centre-3.gpx"}},
     {"NoNameTwiceInAnyCase", {"Pier", "pier", "PIER", "Pier-2"}, {"Pier.gpx", "pier-2.gpx", "PIER-3.gpx", "Pier-2-2.gpx"}},
     {"LongNamesCutWithinACharacter", {std::string(99, 'a') + "\xC3\xA9z"}, {std::string(99, 'a') + ".gpx"}},
+    {"EveryControlCharacter", {"a\x01" "b\x1F" "c\x7F" "d", "e f~g"}, {"a_b_c_d.gpx", "e f~g.gpx"}},
+    // Windows takes the name before the first point: "con.tar.gz" is CON.
+    {"DeviceNameBeforeSeveralPoints", {"con.tar.gz", "Nul."}, {"_con.tar.gz.gpx", "_Nul.gpx"}},
+    {"EveryDeviceName",
+     {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1",
+      "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "COM10", "LPT0"},
+     {"_CON.gpx",  "_PRN.gpx",  "_AUX.gpx",  "_NUL.gpx",  "_COM1.gpx", "_COM2.gpx", "_COM3.gpx",  "_COM4.gpx",
+      "_COM5.gpx", "_COM6.gpx", "_COM7.gpx", "_COM8.gpx", "_COM9.gpx", "_LPT1.gpx", "_LPT2.gpx",  "_LPT3.gpx",
+      "_LPT4.gpx", "_LPT5.gpx", "_LPT6.gpx", "_LPT7.gpx", "_LPT8.gpx", "_LPT9.gpx", "COM10.gpx", "LPT0.gpx"}},
 };
 INSTANTIATE_TEST_SUITE_P(Formats, FileNamesTest, testing::ValuesIn(Names),
                          [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });
