@@ -182,7 +182,8 @@ done
 
 : >"$results"
 mkdir -p "$work/logs"
-while IFS=$'\t' read -r id build file find replace folders note; do
+# The rows come on descriptor 3: the builds and tests must not read them.
+while IFS=$'\t' read -r -u 3 id build file find replace folders note; do
     folder=${file%%/*}
     dir=$(build_dir "$build")
     log="$work/logs/$id.log"
@@ -210,7 +211,7 @@ while IFS=$'\t' read -r id build file find replace folders note; do
     fi
     printf '%s\t%s\t%s\n' "$id" "$folder" "$result" >>"$results"
     printf '%-34s %-11s %s\n' "$id" "$result" "$file"
-done <<<"$rows"
+done 3<<<"$rows"
 
 echo
 print_summary
