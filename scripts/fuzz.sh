@@ -10,9 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-200000}"
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DHALOMARK_BUILD_FUZZ=ON -DHALOMARK_BUILD_GUI=OFF -DHALOMARK_BUILD_TESTS=OFF -DHALOMARK_BUILD_BENCH=OFF
-cmake --build build-fuzz --parallel "$(nproc)"
+cmake --preset fuzzing
+cmake --build build-fuzz --parallel "${HALOMARK_JOBS:-$(nproc)}"
 
 mkdir -p build-fuzz/findings
 scratch=$(mktemp -d)

@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-scripts/build.sh -DHALOMARK_BUILD_TESTS=OFF -DHALOMARK_BUILD_BENCH=OFF
+scripts/build.sh plain
 exec build/halomark

@@ -7,22 +7,22 @@
 #   5. the Windows builds, their tests under wine64 and the i686 checks, the
 #      desktop program's window tests under Wine and the release archive.
 # Between 1 and 2 the Debian package is made and checked.
-# Window tests use Qt's offscreen platform, so no display is needed.
+# Window tests use Qt's offscreen platform, so no display is needed. Every
+# build is configured from its preset (CMakePresets.json), warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test"
-scripts/build.sh -DHALOMARK_BUILD_TESTS=ON -DHALOMARK_BUILD_BENCH=ON
+scripts/build.sh tests
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 echo "== package"
 scripts/check-package.sh build
 
 echo "== sanitizers"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALOMARK_SANITIZE=ON \
-    -DHALOMARK_BUILD_TESTS=ON -DHALOMARK_BUILD_BENCH=OFF
+cmake --preset sanitizers
 cmake --build build-asan --parallel "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
@@ -39,7 +39,7 @@ scripts/differential-check.sh build-differential
 echo "differential check: $((SECONDS - start)) s"
 
 echo "== Windows"
-# Both Windows builds (the i686 one with -Werror), the i686 build's
+# Both Windows builds, the i686 build's
 # disassembly check, the x86-64 suites under wine64, and halomark-ring.exe's
 # point lines compared with the Linux build's. The Wine prefix is made once
 # in the cache folder; console programs need no display.

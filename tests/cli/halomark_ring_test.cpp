@@ -173,6 +173,13 @@ const SuccessCase Successes[] = {
      {10, 20}, 1000, 1000, 0,
      "0,1,12345678,               Range ring at 1000m.,0,10,1,12345678",
      ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
+    // Both ends of a whole number's range are taken.
+    {"LargestAndSmallestWholeNumbers",
+     {"--lat", "10", "--lon", "20", "--radius", "1000", "--radius2", "2500", "--colour", "2147483647", "--fill",
+      "-2147483648"},
+     {10, 20}, 1000, 2500, 0,
+     "0,1,21474836,               Range ring at 1000m.,0,10,-2147483648,21474836",
+     ", centre 10.00000\xC2\xB0 N 020.00000\xC2\xB0 E"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, RingWrittenTest, testing::ValuesIn(Successes),
@@ -398,6 +405,23 @@ const BadArgumentCase BadArguments[] = {
      "--output-dir goes with --centres (see --help)", true},
     {"OutputDirectoryAndOutput", {"--centres", "c.csv", "--radius", "5", "--output-dir", "d"},
      "--output-dir goes instead of --output (see --help)"},
+    // The other half of each rule above that has two.
+    {"CentresAndLongitude", {"--centres", "c.csv", "--lon", "5", "--radius", "5"},
+     "--centres goes instead of --lon (see --help)"},
+    {"IntervalAndRadius", {"--lat", "1", "--lon", "2", "--interval", "1km", "--radius", "5"},
+     "--interval goes instead of --radius (see --help)"},
+    {"SecondRadiusWithoutRadius", {"--lat", "1", "--lon", "2", "--rings", "3", "--interval", "1km", "--radius2", "5"},
+     "--radius2 goes with --radius (see --help)"},
+    {"LongitudeBeyondEast", {"--lat", "1", "--lon", "180.5", "--radius", "5"},
+     "--lon: '180.5' lies beyond 180 degrees east or west"},
+    {"RadiusTooLargeNegative", {"--lat", "1", "--lon", "2", "--radius", "-2147483648"},
+     "--radius: '-2147483648' is more than 2147483647 m either way"},
+    {"PolygonInKml", {"--lat", "1", "--lon", "2", "--radius", "5", "--to", "kml", "--polygon"},
+     "--polygon: only GeoJSON holds polygons (--to geojson)"},
+    {"DescriptionWithFirstC1Control", {"--lat", "1", "--lon", "2", "--radius", "5", "--description", "a\xC2\x80" "b"},
+     "--description: the control character U+0080 is not allowed in a description"},
+    {"DescriptionWithLastC1Control", {"--lat", "1", "--lon", "2", "--radius", "5", "--description", "a\xC2\x9F" "b"},
+     "--description: the control character U+009F is not allowed in a description"},
 };
 
 // Where no file was, none appears.

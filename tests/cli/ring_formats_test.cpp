@@ -17,6 +17,7 @@
 #include "tests/formats/centre_file_texts.h"
 #include "tests/formats/format_readers.h"
 #include "tests/ring/track_file_reading.h"
+#include "tests/support/required_tools.h"
 
 namespace {
 
@@ -116,9 +117,9 @@ Reading readBack(ReadBy by, const std::string& file, int points)
     return reading;
 }
 
-bool readersInstalled()
+testing::AssertionResult readersInstalled()
 {
-    return format_test::installed("gpsbabel") && format_test::installed("ogrinfo");
+    return test_support::toolsInstalled({test_support::GpsBabel, test_support::OgrInfo});
 }
 
 class RingProgramTest : public testing::Test {
@@ -164,8 +165,7 @@ TEST_P(RingFormatTest, ReadBackAroundTheCentre)
     EXPECT_NE(result.out.find("wrote " + std::to_string(c.radii.size() * c.points) + " points to "),
               std::string::npos)
         << result.out;
-    if (!readersInstalled())
-        GTEST_SKIP() << "gpsbabel or gdal-bin is not installed";
+    ASSERT_TRUE(readersInstalled());
     Reading reading = readBack(c.readBy, path(c.file), c.points);
     EXPECT_EQ(reading.geometry, c.geometry);
     if (c.reversed)
@@ -230,8 +230,7 @@ TEST_P(CentreFileTest, RingsAroundEveryWaypoint)
     EXPECT_EQ(result.out, "halomark-ring: wrote " + std::to_string(c.centres.size() * 2 * 37) + " points (" +
                               std::to_string(c.centres.size() * 2) + " rings around " +
                               std::to_string(c.centres.size()) + " centres) to " + output + "\n");
-    if (!readersInstalled())
-        GTEST_SKIP() << "gdal-bin is not installed";
+    ASSERT_TRUE(readersInstalled());
     const Reading reading = readBack(ReadBy::GdalGeoJson, output, 37);
     EXPECT_EQ(reading.geometry, "Line String");
     expectRings(c.centres, {1000, 3218.688}, 37, reading.rings, FileTolerance);
@@ -406,8 +405,7 @@ TEST_P(OutputDirectoryTest, OneFileAWaypoint)
                               std::to_string(c.files.size() * 19) + " points in all (" +
                               std::to_string(c.files.size()) + " rings around " + std::to_string(c.files.size()) +
                               " centres) to " + directory.string() + "\n");
-    if (!readersInstalled())
-        GTEST_SKIP() << "gpsbabel is not installed";
+    ASSERT_TRUE(readersInstalled());
     // Each file read as its extension says holds one ring of 19 points.
     for (const std::string& name : written) {
         const auto babel = format_test::babelRead((directory / name).string(),
@@ -498,8 +496,9 @@ class ProgressLineTest : public RingProgramTest, public testing::WithParamInterf
 TEST_P(ProgressLineTest, ShownOnATerminalForMoreThanAThousandRings)
 {
     const ProgressCase& c = GetParam();
-    if (c.terminal && !format_test::installed("script"))
-        GTEST_SKIP() << "script (util-linux) is not installed";
+    if (c.terminal) {
+        ASSERT_TRUE(test_support::toolsInstalled({test_support::Script}));
+    }
     const std::vector<std::string> arguments{"--lat", "1", "--lon", "2", "--rings", std::to_string(c.rings),
                                              "--interval", "10", "--points", "3", "--output", path("rings.csv")};
     const std::string command = cli_test::programCommand(arguments);
@@ -519,6 +518,8 @@ const ProgressCase Progress[] = {
     {"MoreThanAThousandOnATerminal", 1001, true, true},
     {"AThousandOnATerminal", 1000, true, false},
     {"MoreThanAThousandIntoAFile", 1001, false, false},
+    // 1050 is no step of 100 from the first count: the last is shown all the same.
+    {"LastCountBetweenTwoSteps", 1050, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, ProgressLineTest, testing::ValuesIn(Progress),

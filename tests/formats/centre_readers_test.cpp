@@ -134,6 +134,13 @@ const ReadCase Reads[] = {
     {"GpxOnOneLongLine", "g.gpx",
      std::string(GpxStart) + "<wpt lat=\"1\" lon=\"2\"><desc>" + std::string(100000, 'd') + "</desc></wpt></gpx>",
      {{{1, 2}, ""}}, 0, nullptr},
+    // Each limit from both sides, in every direction.
+    {"CsvOnTheLimits", "c.csv", "-90,-180,SW\n90,180,NE\n0,179.5,E\n",
+     {{{-90, -180}, "SW"}, {{90, 180}, "NE"}, {{0, 179.5L}, "E"}}, 0, nullptr},
+    {"CsvLatitudeBeyondTheSouthPole", "c.csv", "-90.5,0\n", {}, 1, "latitude outside -90..90"},
+    {"CsvLongitudeBeyondWest", "c.csv", "0,-180.001\n", {}, 1, "longitude outside -180..180"},
+    {"OziLongitudeBeyond180", "w.wpt", std::string(OziHeader) + "1,A,10,120\r\n2,B,10,-181\r\n", {}, 6,
+     "longitude outside -180..180"},
 };
 INSTANTIATE_TEST_SUITE_P(Formats, CentreReadTest, testing::ValuesIn(Reads),
                          [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
@@ -358,6 +365,15 @@ const NamesCase Names[] = {
       std::string(97, 'c') + "-7.gpx", std::string(97, 'c') + "-8.gpx", std::string(97, 'c') + "-9.gpx",
       std::string(97, 'c') + "-10.gpx"}},
     {"ADeviceNameAtTheLimit", {"con." + std::string(96, 'd')}, {"_con." + std::string(95, 'd') + ".gpx"}},
+    {"EveryControlCharacter", {"a\x01" "b\x1F" "c\x7F" "d", "e f~g"}, {"a_b_c_d.gpx", "e f~g.gpx"}},
+    // Windows takes the name before the first point: "con.tar.gz" is CON.
+    {"DeviceNameBeforeSeveralPoints", {"con.tar.gz", "Nul."}, {"_con.tar.gz.gpx", "_Nul.gpx"}},
+    {"EveryDeviceName",
+     {"CON", "PRN", "AUX", "NUL", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1",
+      "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "COM10", "LPT0"},
+     {"_CON.gpx",  "_PRN.gpx",  "_AUX.gpx",  "_NUL.gpx",  "_COM1.gpx", "_COM2.gpx", "_COM3.gpx",  "_COM4.gpx",
+      "_COM5.gpx", "_COM6.gpx", "_COM7.gpx", "_COM8.gpx", "_COM9.gpx", "_LPT1.gpx", "_LPT2.gpx",  "_LPT3.gpx",
+      "_LPT4.gpx", "_LPT5.gpx", "_LPT6.gpx", "_LPT7.gpx", "_LPT8.gpx", "_LPT9.gpx", "COM10.gpx", "_LPT0.gpx"}},
 };
 INSTANTIATE_TEST_SUITE_P(Formats, FileNamesTest, testing::ValuesIn(Names),
                          [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.name); });

@@ -12,6 +12,7 @@
 #include "formats/geojson_geometry.h"
 #include "tests/formats/format_readers.h"
 #include "tests/ring/track_file_reading.h"
+#include "tests/support/required_tools.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_P(GeometryTest, PartsStayWithinTheirSideAndClose)
         EXPECT_EQ(atPole, 2u) << "closed over the pole at -180 and 180";
     }
 
-    ASSERT_TRUE(format_test::installed("ogrinfo")) << "gdal-bin is installed by scripts/install-deps.sh test";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
     const track_test::ScratchDirectory scratch("halomark-geojson");
     const std::string file = scratch.file("ring.geojson");
     formats::RingSet set;

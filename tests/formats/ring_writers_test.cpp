@@ -12,6 +12,7 @@
 #include "tests/formats/format_readers.h"
 #include "tests/formats/standard_stream.h"
 #include "tests/ring/track_file_reading.h"
+#include "tests/support/required_tools.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ TEST_F(RingWritersTest, GpxReadByGdalAndGpsBabel)
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.gpx");
     formats::writeRingFile(formats::FileFormat::Gpx, set, file);
-    if (!format_test::installed("ogrinfo") || !format_test::installed("gpsbabel"))
-        GTEST_SKIP() << "gdal-bin or gpsbabel is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo, test_support::GpsBabel}));
     auto layers = format_test::ogrLayers(file);
     EXPECT_EQ(layers["waypoints"].features, 2);
     EXPECT_EQ(layers["waypoints"].geometry, "Point");
@@ -102,9 +102,8 @@ TEST_F(RingWritersTest, GpxHasTheSchemasStructure)
     set.centres.push_back({{-16.5L, 179.99L}, ""});  // a ring across the antimeridian
     const std::string file = path("rings.gpx");
     formats::writeRingFile(formats::FileFormat::Gpx, set, file);
-    if (format_test::installed("xmllint")) {
-        EXPECT_EQ(format_test::run("xmllint --noout " + format_test::quoted(file)).status, 0);
-    }
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::XmlLint}));
+    EXPECT_EQ(format_test::run("xmllint --noout " + format_test::quoted(file)).status, 0);
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(file.c_str()));
     const pugi::xml_node gpx = document.document_element();
@@ -144,8 +143,7 @@ TEST_F(RingWritersTest, KmlReadByGdalAndGpsBabel)
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.kml");
     formats::writeRingFile(formats::FileFormat::Kml, set, file);
-    if (!format_test::installed("ogrinfo") || !format_test::installed("gpsbabel"))
-        GTEST_SKIP() << "gdal-bin or gpsbabel is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo, test_support::GpsBabel}));
     auto layers = format_test::ogrLayers(file);
     ASSERT_EQ(layers.size(), 2u) << "a layer a folder";
     EXPECT_EQ(layers["Cape Town"].features, 3);
@@ -166,8 +164,7 @@ TEST_F(RingWritersTest, GeoJsonReadByGdal)
     const formats::RingSet set = twoCentres();
     const std::string file = path("rings.geojson");
     formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
-    if (!format_test::installed("ogrinfo"))
-        GTEST_SKIP() << "gdal-bin is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
     auto layers = format_test::ogrLayers(file);
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers.begin()->second.features, 4);
@@ -189,8 +186,7 @@ TEST_F(RingWritersTest, GeoJsonPolygonsReadByGdal)
     set.polygons = true;
     const std::string file = path("rings.geojson");
     formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
-    if (!format_test::installed("ogrinfo"))
-        GTEST_SKIP() << "gdal-bin is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
     auto layers = format_test::ogrLayers(file);
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers.begin()->second.features, 4);
@@ -212,8 +208,7 @@ TEST_F(RingWritersTest, CsvReadByGdal)
     const std::string bytes = readBytes(file);
     EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1), "ring,point,latitude,longitude\r\n");
     EXPECT_NE(bytes.find("\r\n4,73,"), std::string::npos) << "rings count through the file";
-    if (!format_test::installed("ogrinfo"))
-        GTEST_SKIP() << "gdal-bin is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
     const std::string options = "-oo X_POSSIBLE_NAMES=longitude -oo Y_POSSIBLE_NAMES=latitude";
     auto layers = format_test::ogrLayers(file, options);
     ASSERT_EQ(layers.size(), 1u);

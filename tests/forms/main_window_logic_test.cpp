@@ -548,6 +548,20 @@ INSTANTIATE_TEST_SUITE_P(MainWindowLogic, CaptureTest,
                                            CaptureCase{"OziNotFound", false, std::pair{51.5007, -0.1246}, false}),
                          rowName<CaptureCase>);
 
+// Only the latitude says whether anything was captured: a double-click on
+// the prime meridian is a position like any other.
+TEST_F(MainWindowLogicTest, ACaptureOnThePrimeMeridianIsTakenOver)
+{
+    started({"d", "n", 0, 10, 0});
+    logic->Centre = {-1, -2};
+    ozi->doubleClick(-12.5, 0.0);
+    logic->MaskEdit1Enter();
+    EXPECT_EQ(logic->Centre.Latitude, -12.5);
+    EXPECT_EQ(logic->Centre.Longitude, 0);
+    EXPECT_EQ(window.fieldText(MainField::Latitude), "12.50000" + Deg + " S");
+    EXPECT_EQ(window.fieldText(MainField::Longitude), "000.00000" + Deg + " E");
+}
+
 TEST_F(MainWindowLogicTest, TheCaptureIsTakenOverAgainOnEveryEntry)
 {
     started({"d", "n", 0, 10, 0});
@@ -658,6 +672,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{MessageKind::Information, "Your -500m range ring has been saved as \"<path>\""}}, {}, true,
                    "Range ring at -500m."},
         CreateCase{"TrimmedDirectoryAndName", 1500, "<folder> ", " ring.plt\t", 1, 2, {}, false, 0,
+                   {{MessageKind::Information, Saved1500}}, {}, true, "Range ring at 1500m."},
+        CreateCase{"OtherCoordinateZeroIsNotAsked", 1500, "<folder>", "ring.plt", -33.9, 0, {}, false, 0,
                    {{MessageKind::Information, Saved1500}}, {}, true, "Range ring at 1500m."}),
     rowName<CreateCase>);
 

@@ -127,7 +127,9 @@ private:
 struct Target {
     fs::path path;
     std::shared_ptr<FifoReader> reader = nullptr;
-    std::optional<std::string> skip = std::nullopt;  // why the row cannot run here
+    // Why the row cannot run here: a container that refuses mknod, or a file
+    // system mounted nodev. No installed tool could prevent it; so it skips.
+    std::optional<std::string> skip = std::nullopt;
 };
 
 struct TargetCase {
@@ -354,6 +356,9 @@ TEST_P(RefusedTargetTest, StaysAsItWasAndNothingAppears)
 {
     const RefusedCase& c = GetParam();
     const fs::path target = scratch_.path() / "ring.plt";
+    // A socket's path holds at most 107 bytes: in a scratch directory deeper
+    // than that (a long TMPDIR) the Socket row cannot be made and skips,
+    // which no installed tool could prevent.
     if (const auto why = c.make(target))
         GTEST_SKIP() << *why;
     EXPECT_THROW(writeTrack(target.string()), rtl::InOutError);

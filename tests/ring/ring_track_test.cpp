@@ -21,6 +21,7 @@
 #include "rtl/errors.h"
 #include "rtl/file_io.h"
 #include "tests/ring/track_file_reading.h"
+#include "tests/support/required_tools.h"
 
 namespace {
 
@@ -364,8 +365,7 @@ TEST_F(RingTrackTest, LargestRadiusStillWritesAFile)
 // GPSBabel's OziExplorer reader takes the file and finds the 361 points.
 TEST_F(RingTrackTest, GpsBabelReadsThePointsBack)
 {
-    if (std::system("command -v gpsbabel >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "gpsbabel is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::GpsBabel}));
     const std::string file = path("ring.plt");
     const std::string csv = path("ring.csv");
     WriteRingTrack({-33.9248L, 18.4241L}, 1500, 1500, 0, 1, 5, "Range ring at 1500m.", file, fixedClock);

@@ -11,6 +11,7 @@
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 #include "tests/ring/track_file_reading.h"
+#include "tests/support/required_tools.h"
 
 namespace {
 
@@ -214,8 +215,7 @@ TEST_P(GeneralTrackTest, BreaksBetweenRingsAndOneSegmentEach)
         EXPECT_NEAR(std::stod(fields[1]), lon2, 5e-7 + 2e-9) << "line " << 7 + i;
     }
 
-    if (std::system("command -v gpsbabel >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "gpsbabel is not installed";
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::GpsBabel}));
     const std::string gpx = path("rings.gpx");
     const std::string command = "gpsbabel -t -i ozi -f '" + file + "' -o gpx -F '" + gpx + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;

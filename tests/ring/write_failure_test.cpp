@@ -88,8 +88,9 @@ TEST_F(TrackWriteFailureTest, AFullDiskLeavesTheOldFile)
 {
     // 40 KiB: a one-ring file (about 24 KB, six pages) fits once, not twice.
     test_support::SmallTmpfs disk(40);
-    if (!disk.mounted())
-        GTEST_SKIP() << "cannot mount a tmpfs here (" << disk.refusal() << ")";
+    if (disk.refusalExpected())
+        GTEST_SKIP() << "only root may mount a tmpfs (" << disk.refusal() << ")";
+    ASSERT_TRUE(disk.mounted()) << "root cannot mount a tmpfs here (" << disk.refusal() << ")";
     const std::string directory = disk.directory();
     WriteRingTrack({-33.9L, 18.4L}, 1500, 1500, 0, 1, 5, "first", directory + "ring.plt", fixedClock);
     const std::string old = readBytes(directory + "ring.plt");

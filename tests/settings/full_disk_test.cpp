@@ -24,8 +24,9 @@ TEST(SettingsFullDiskTest, SavingOnAFullDiskLeavesTheOldFile)
 {
     // One page: the settings file fits once, its replacement beside it not.
     test_support::SmallTmpfs disk(4);
-    if (!disk.mounted())
-        GTEST_SKIP() << "cannot mount a tmpfs here (" << disk.refusal() << ")";
+    if (disk.refusalExpected())
+        GTEST_SKIP() << "only root may mount a tmpfs (" << disk.refusal() << ")";
+    ASSERT_TRUE(disk.mounted()) << "root cannot mount a tmpfs here (" << disk.refusal() << ")";
     const std::string directory = disk.directory();
 
     TConfigRecord record;

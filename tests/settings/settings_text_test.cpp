@@ -39,7 +39,19 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"SurrogateIsNotUtf8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
         DecodeCase{"UpToTheFirstNul", std::string("/data/rings\0\0\0", 14), "/data/rings"},
         DecodeCase{"NulInTheMiddle", std::string("abc\0def", 7), "abc"},
-        DecodeCase{"HighBytesBehindANulDoNotCount", std::string("caf\xC3\xA9\0\xE9", 7), "caf\xC3\xA9"}),
+        DecodeCase{"HighBytesBehindANulDoNotCount", std::string("caf\xC3\xA9\0\xE9", 7), "caf\xC3\xA9"},
+        // Both sides of each bound of UTF-8: the least code point of a length,
+        // the surrogates' range, U+10FFFF, and a lead byte where a
+        // continuation byte belongs.
+        DecodeCase{"OverlongTwoBytesAtTheBound", "\xC1\xBF", "\xC3\x81\xC2\xBF"},
+        DecodeCase{"OverlongThreeBytesAtTheBound", "\xE0\x9F\xBF", "\xC3\xA0\xC5\xB8\xC2\xBF"},
+        DecodeCase{"LeastThreeByteCodePointIsUtf8", "\xE0\xA0\x80", "\xE0\xA0\x80"},
+        DecodeCase{"LastSurrogateIsNotUtf8", "\xED\xBF\xBF", "\xC3\xAD\xC2\xBF\xC2\xBF"},
+        DecodeCase{"BelowTheSurrogatesIsUtf8", "\xED\x9F\xBF", "\xED\x9F\xBF"},
+        DecodeCase{"LastCodePointIsUtf8", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        DecodeCase{"BeyondTheLastCodePointIsNotUtf8", "\xF5\x80\x80\x80",
+                   "\xC3\xB5\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+        DecodeCase{"LeadByteAfterALeadByte", "\xC3\xC3", "\xC3\x83\xC3\x83"}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
 struct EncodeCase {

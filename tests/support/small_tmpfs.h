@@ -1,8 +1,9 @@
 // A real full disk for the tests of the files the program writes: a tmpfs of
 // a few pages mounted on a fresh directory, unmounted and removed at the end.
-// Mounting needs the right to mount (root in a sandbox that allows it); where
-// it is refused, mounted() is false and the test skips, the write seam of
-// rtl::fault_injection covering the same path.
+// Mounting needs the right to mount. Only root has it: for anybody else the
+// test skips (refusalExpected()), the write seam of rtl::fault_injection
+// covering the same path; as root, as the test command runs, a refused
+// mount fails the test, since a skip there would hide the full disk.
 #pragma once
 
 #include <cerrno>
@@ -42,6 +43,8 @@ public:
     SmallTmpfs& operator=(const SmallTmpfs&) = delete;
 
     bool mounted() const { return mounted_; }
+    // Whether the mount was refused to a user who may not mount.
+    bool refusalExpected() const { return !mounted_ && ::geteuid() != 0; }
     const std::string& refusal() const { return refusal_; }
     // The mount point, ending in "/".
     std::string directory() const { return directory_ + "/"; }

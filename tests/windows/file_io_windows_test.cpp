@@ -205,6 +205,36 @@ TEST_F(WindowsFileTest, InjectedFailuresKeepTheTarget)
     EXPECT_EQ(entries(), 1u);
 }
 
+// Each attribute a replaced file keeps, set alone: the system and archive
+// ones as the hidden one.
+TEST_F(WindowsFileTest, EveryKeptAttributeStaysWhenReplaced)
+{
+    const std::string path = folder() + "\\ring.plt";
+    for (const DWORD attribute : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM, FILE_ATTRIBUTE_ARCHIVE}) {
+        writeWhole(path, "old");
+        ASSERT_TRUE(::SetFileAttributesW((directory / "ring.plt").c_str(), attribute));
+        writeWhole(path, "new");
+        EXPECT_NE(::GetFileAttributesW((directory / "ring.plt").c_str()) & attribute, 0u) << attribute;
+        ::SetFileAttributesW((directory / "ring.plt").c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    EXPECT_EQ(entries(), 1u);
+}
+
+// "Z:ring.plt" names a file in the drive's current folder: the temporary
+// beside it goes there too, after the drive's "Z:".
+TEST_F(WindowsFileTest, ADriveRelativePathIsWrittenInTheDrivesFolder)
+{
+    wchar_t previous[MAX_PATH];
+    ASSERT_NE(::GetCurrentDirectoryW(MAX_PATH, previous), 0u);
+    ASSERT_TRUE(::SetCurrentDirectoryW(directory.c_str()));
+    const std::string path = folder().substr(0, 2) + "ring.plt";
+    const int code = codeOf([&] { writeWhole(path, "drive relative\r\n"); });
+    ::SetCurrentDirectoryW(previous);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(contents(directory / "ring.plt"), "drive relative\r\n");
+    EXPECT_EQ(entries(), 1u);
+}
+
 TEST(ExecutableDirectoryTest, EndsInABackslashAndHoldsThisProgram)
 {
     const std::string folder = rtl::executableDirectory();

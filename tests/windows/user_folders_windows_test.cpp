@@ -103,6 +103,7 @@ const FolderCase FolderCases[] = {
     {"AppDataWithTrailingSeparators", "APPDATA", "D:\\Roaming\\\\", "C:\\Users\\Default", "D:\\Roaming\\"},
     {"AppDataAtADriveRoot", "APPDATA", "E:\\", "C:\\Users\\Default", "E:\\"},
     {"AppDataUnset", "APPDATA", std::nullopt, "C:\\Users\\Default", ""},
+    {"ProfileAtADriveRoot", "USERPROFILE", "E:\\", "E:\\", "C:\\Users\\Default\\AppData\\Roaming\\"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, FolderVariableTest, testing::ValuesIn(FolderCases),
