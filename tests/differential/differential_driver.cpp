@@ -295,14 +295,7 @@ void formatWriters(const std::string& scratch)
                     line(std::string(centre.name) + " " + radius + " " + std::string(format.name) +
                          (polygons ? " polygons" : ""));
                     line(attempt([&] {
-                        if (format.format == formats::FileFormat::Gpx)
-                            formats::writeGpx(set, path);
-                        else if (format.format == formats::FileFormat::Kml)
-                            formats::writeKml(set, path);
-                        else if (format.format == formats::FileFormat::GeoJson)
-                            formats::writeGeoJson(set, path);
-                        else
-                            formats::writeCsv(set, path);
+                        formats::writeRingFile(format.format, set, path);
                         return fileContents(path);
                     }));
                 }

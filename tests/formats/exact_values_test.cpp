@@ -69,7 +69,7 @@ TEST_P(GeoJsonCutTest, CutPointsAtTheChordsLatitudeOnBothSides)
     set.radii = {*ring::parseRadius(c.radius)};
     set.polygons = c.polygon;
     const std::string file = scratch_.file("cut.geojson");
-    formats::writeGeoJson(set, file);
+    formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
     const nlohmann::json geometry = nlohmann::json::parse(track_test::readBytes(file))["features"][0]["geometry"];
 
     // Every position on the antimeridian but the corners of a closing over a pole.
@@ -117,7 +117,7 @@ TEST(GeoJsonCentreTest, CentrePropertyWrittenToNineDecimals)
         set.centres = {{{lat, lon}, "c"}};
         set.radii = {*ring::parseRadius("1500")};
         const std::string file = scratch.file("centre.geojson");
-        formats::writeGeoJson(set, file);
+        formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
         EXPECT_NE(track_test::readBytes(file).find(std::string("\"centre\":") + text), std::string::npos) << text;
     }
 }
@@ -133,7 +133,7 @@ TEST(RingTextsTest, GpxTrackNamesAndDescriptions)
     set.radii = {*ring::parseRadius("1mi"), *ring::parseRadius("2.5km")};
     set.points = 3;
     const std::string file = scratch.file("rings.gpx");
-    formats::writeGpx(set, file);
+    formats::writeRingFile(formats::FileFormat::Gpx, set, file);
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(file.c_str()));
     std::vector<std::string> texts;
