@@ -162,14 +162,15 @@ constexpr OptionRow Rows[] = {
     {Id::Description, "--description", "", Kind::Value, "TEXT", Group::Track, {}, {}, {},
      FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"}, {},
      [] {
-         return std::string("track description, at most 35 characters are kept\n"
-                            "(default \"Range ring at RADIUS.\")\n"
-                            "A description holds no control characters.");
+         return "track description, at most " + number(ring::TrackDescriptionWidth) +
+                " characters are kept\n(default \"" + std::string(ring::RingDescriptionStart) +
+                "RADIUS.\")\nA description holds no control characters.";
      },
      OptionListing::None, nullptr,
      [] {
-         return std::string("The radius is shown as given, such as \"Range ring at 1.5km.\", and for\n"
-                            "three rings or more the description is \"Range rings at FIRST to LAST.\".");
+         return "The radius is shown as given, such as \"" + std::string(ring::RingDescriptionStart) +
+                "1.5km.\", and for\nthree rings or more the description is \"" +
+                std::string(ring::RingsDescriptionStart) + "FIRST to LAST.\".";
      }},
     {Id::Help, "--help", "-h", Kind::Action, "", Group::Program, {}, {}, {}, {}, {},
      [] { return std::string("show a summary of the options and exit"); }},

@@ -56,10 +56,17 @@ void WriteRingTrack(TGeoPosition centre, std::int32_t firstRadius, std::int32_t 
 
 namespace ring {
 
-// The ring of the main window's Create command: on WGS 84, unfilled, in
-// colour 5, and loaded into OziExplorer as track 50.
 // A track's fill style 1: not filled, as every one-ring track is written.
 inline constexpr std::int32_t UnfilledStyle = 1;
+// A track's description is padded on the left or cut to this many characters.
+inline constexpr int TrackDescriptionWidth = 35;
+// The opening words of the descriptions that ringDescription and
+// ringsDescription make: "Range ring at 1.5km.", "Range rings at 1km to 3km.".
+inline constexpr std::string_view RingDescriptionStart = "Range ring at ";
+inline constexpr std::string_view RingsDescriptionStart = "Range rings at ";
+
+// The ring of the main window's Create command: on WGS 84, unfilled, in
+// colour 5, and loaded into OziExplorer as track 50.
 // Code 0 has no row of the ellipsoid table and so gives WGS 84 (the second
 // ring of a two-ring track is computed on geodesy::Wgs84EllipsoidCode).
 inline constexpr std::int32_t CreateEllipsoid = 0;

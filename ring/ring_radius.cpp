@@ -20,8 +20,6 @@ constexpr std::array<LengthUnit, 5> Units{{
 }};
 
 constexpr int MaxDigits = 15;  // so that digits times any numerator stays below 2^63
-constexpr std::string_view DescriptionStart = "Range ring at ";
-constexpr std::string_view SeveralStart = "Range rings at ";
 
 rtl::Extended metresOf(std::int64_t digits, int decimals, const LengthUnit& unit)
 {
@@ -125,14 +123,14 @@ Radius radiusOfMetres(std::int32_t metres)
 
 std::string ringDescription(const Radius& radius)
 {
-    return std::string(DescriptionStart) + radius.text() + ".";
+    return std::string(RingDescriptionStart) + radius.text() + ".";
 }
 
 std::string tracksDescription(std::span<const Radius> radii)
 {
     if (radii.size() <= 2)
         return ringDescription(radii.front());
-    return std::string(SeveralStart) + radii.front().text() + " to " + radii.back().text() + ".";
+    return std::string(RingsDescriptionStart) + radii.front().text() + " to " + radii.back().text() + ".";
 }
 
 }  // namespace ring

@@ -33,7 +33,6 @@ constexpr std::string_view TrackLineMiddle = ",0,10,";
 
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::size_t MaxLineLength = 250;
-constexpr int DescriptionWidth = 35;
 constexpr std::size_t ColourTextLength = 8;
 constexpr int LastAzimuth = 360;                  // degrees; closes the ring on azimuth 0
 
@@ -125,7 +124,7 @@ void writeHeader(TrackWriter& writer, std::int32_t fillStyle, std::int32_t colou
                  std::string_view pointCount)
 {
     const std::string descriptionField =
-        rtl::formatText(CommaToBar(description), DescriptionWidth).substr(0, DescriptionWidth);
+        rtl::formatText(CommaToBar(description), ring::TrackDescriptionWidth).substr(0, ring::TrackDescriptionWidth);
     const std::string colourText = std::to_string(colour).substr(0, ColourTextLength);
     for (const std::string_view header : HeaderLines)
         writer.writeLine(std::string(header));

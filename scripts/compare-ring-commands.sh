@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 linux_build="${1:-build}"
 windows_build="${2:-build-win64}"
 export WINEDEBUG=-all
-source scripts/wine-prefix.sh
+source scripts/wine-prefix.sh "$windows_build"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

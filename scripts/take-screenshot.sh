@@ -17,14 +17,8 @@ trap 'rm -rf "$scratch"' EXIT
 cp "$build/halomark" "$scratch/"
 
 # The settings shown: format 1 (degrees and decimal minutes), radius 1500 m,
-# a directory and a file name, written at the record's offsets.
-settings="$scratch/Halomark.Cfg"
-head -c 336 /dev/zero >"$settings"
-put() { printf "$2" | dd of="$settings" bs=1 seek="$1" conv=notrunc status=none; }
-put 129 '\017/home/pat/Rings'
-put 258 '\021harbour-1500m.plt'
-put 324 '\001\000\000\000'
-put 328 '\334\005\000\000'
+# a directory and a file name, written through the program's own record.
+"$build/tests/settings/write_settings" "$scratch" 1 1500 /home/pat/Rings harbour-1500m.plt
 
 # The driver answers the start-up boxes and leaves the window open.
 cat >"$scratch/shoot.sh" <<SHOOT

@@ -39,7 +39,7 @@ for needed in "$program" "$stand_in" "$ring"; do
     [[ -e "$needed" ]] || { echo "missing: $needed" >&2; exit 1; }
 done
 wine=/usr/lib/wine/wine64
-source scripts/wine-prefix.sh
+source scripts/wine-prefix.sh "$windows_build"
 export WINEDEBUG=-all
 
 shots="$PWD/$windows_build/gui-test"

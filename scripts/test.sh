@@ -48,7 +48,7 @@ ctest --test-dir build-win32 --output-on-failure -R '^i686_'
 export WINEDEBUG=-all
 # The prefix the build's tests were configured with, whatever the caller set.
 unset WINEPREFIX
-source scripts/wine-prefix.sh
+source scripts/wine-prefix.sh build-win64
 ctest --test-dir build-win64 --output-on-failure
 # A table of commands (tests/windows/ring_commands.txt) through halomark-ring
 # and halomark-ring.exe: every format, centre files, --output-dir, paths and
