@@ -144,7 +144,8 @@ TEST_P(FailingDirectoryTest, LeavesEveryFileAsItWas)
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err,
-              "halomark-ring: File access denied: " + (out / (std::string(c.blocked) + ".csv")).string() + "\n");
+              "halomark-ring: --output-dir: cannot write " + (out / (std::string(c.blocked) + ".csv")).string() +
+                  ": it is a directory (File access denied)\n");
     EXPECT_EQ(namesIn(out), before);
     for (const std::string& name : old) {
         if (name != c.blocked) {

@@ -1,7 +1,6 @@
 // The writers' values compared exactly where they are known: GeoJSON's cut
-// points of a ring across the antimeridian on the chord between
-// GeographicLib's two ring points either side of it, at +180 and at -180
-// alike; the centre property's nine decimals byte for byte; the names and
+// points of a ring across the antimeridian at the latitude where
+// GeographicLib's ring meets it, at +180 and at -180 alike; the centre property's nine decimals byte for byte; the names and
 // descriptions of the GPX tracks byte for byte.
 #include <GeographicLib/GeodesicExact.hpp>
 #include <cmath>
@@ -30,35 +29,45 @@ protected:
     const track_test::ScratchDirectory scratch_{"halomark-geojson-cut"};
 };
 
-// The latitudes at which the ring crosses the antimeridian: GeographicLib's
-// ring points (azimuth 0, 1, ... 360 degrees), and between the two either
-// side of a crossing the straight line in the longitude-latitude plane, as
-// RFC 7946 draws a step.
+// The latitudes at which the ring itself crosses the antimeridian, by
+// GeographicLib: between the two ring points (azimuth 0, 1, ... 360 degrees)
+// either side of a crossing, the azimuth whose point lies on it, bisected
+// until the step is far below the file's nine decimals.
 std::vector<double> crossingLatitudes(const CutCase& c)
 {
     const GeographicLib::GeodesicExact& wgs84 = GeographicLib::GeodesicExact::WGS84();
     const double metres = static_cast<double>(ring::parseRadius(c.radius)->metres);
-    std::vector<std::pair<double, double>> points;  // lon, lat
-    for (int k = 0; k <= 360; ++k) {
+    const auto pointAt = [&](double azimuth) {
         double lat = 0, lon = 0;
-        wgs84.Direct(c.lat, c.lon, k, metres, lat, lon);
-        points.emplace_back(std::remainder(lon, 360.0), lat);
-    }
+        wgs84.Direct(c.lat, c.lon, azimuth, metres, lat, lon);
+        return std::pair{std::remainder(lon, 360.0), lat};
+    };
     std::vector<double> latitudes;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        auto [lonA, latA] = points[i - 1];
-        auto [lonB, latB] = points[i];
+    for (int k = 1; k <= 360; ++k) {
+        auto [lonA, latA] = pointAt(k - 1);
+        const auto [lonB, latB] = pointAt(k);
         if (std::abs(lonB - lonA) <= 180)
             continue;
-        // Both on one side of the plane: B unwrapped next to A.
-        lonB += lonA > 0 ? 360 : -360;
-        const double side = lonA > 0 ? 180 : -180;
-        latitudes.push_back(latA + (side - lonA) / (lonB - lonA) * (latB - latA));
+        // The side A lies next to; a point is past the crossing once it has
+        // jumped to the other side.
+        const bool east = lonA > 0;
+        double from = k - 1, to = k;
+        double latitude = latA;
+        for (int step = 0; step < 80; ++step) {
+            const double middle = (from + to) / 2;
+            const auto [lon, lat] = pointAt(middle);
+            if ((lon > 0) == east)
+                from = middle;
+            else
+                to = middle;
+            latitude = lat;
+        }
+        latitudes.push_back(latitude);
     }
     return latitudes;
 }
 
-TEST_P(GeoJsonCutTest, CutPointsAtTheChordsLatitudeOnBothSides)
+TEST_P(GeoJsonCutTest, CutPointsAtTheRingsLatitudeOnBothSides)
 {
     const CutCase& c = GetParam();
     const std::vector<double> expected = crossingLatitudes(c);
@@ -88,8 +97,8 @@ TEST_P(GeoJsonCutTest, CutPointsAtTheChordsLatitudeOnBothSides)
         for (const double side : {180.0, -180.0}) {
             std::size_t found = 0;
             for (const auto& [lon, lat] : cuts)
-                // 1 cm: the file's nine decimals, and the chord against the geodesic over one step.
-                found += lon == side && std::abs(lat - latitude) < 1e-7 ? 1 : 0;
+                // The file's nine decimals, and GeographicLib's rounding beside ours.
+                found += lon == side && std::abs(lat - latitude) < 2e-9 ? 1 : 0;
             EXPECT_GE(found, 1u) << "no cut point at " << side << ", " << latitude;
         }
     }

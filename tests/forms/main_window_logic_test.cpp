@@ -558,8 +558,8 @@ TEST_F(MainWindowLogicTest, ACaptureOnThePrimeMeridianIsTakenOver)
     logic->MaskEdit1Enter();
     EXPECT_EQ(logic->Centre.Latitude, -12.5);
     EXPECT_EQ(logic->Centre.Longitude, 0);
-    EXPECT_EQ(window.fieldText(MainField::Latitude), "12.50000" + Deg + " S");
-    EXPECT_EQ(window.fieldText(MainField::Longitude), "000.00000" + Deg + " E");
+    EXPECT_EQ(window.shownText(MainField::Latitude), "12.50000" + Deg + " S");
+    EXPECT_EQ(window.shownText(MainField::Longitude), "000.00000" + Deg + " E");
 }
 
 TEST_F(MainWindowLogicTest, TheCaptureIsTakenOverAgainOnEveryEntry)
