@@ -5,9 +5,11 @@
 #include <span>
 #include <string_view>
 
+#include "formats/formats.h"
+
 namespace cli {
 
-inline constexpr std::string_view ProgramName = "halomark-ring";
+using formats::ProgramName;
 
 // The project's version, as the build gives it: "1.0.0".
 std::string_view programVersion() noexcept;

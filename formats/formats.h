@@ -23,6 +23,10 @@
 
 namespace formats {
 
+// The program that writes these files, as a GPX file names its creator and
+// halomark-ring names itself.
+inline constexpr std::string_view ProgramName = "halomark-ring";
+
 // A centre of rings: its position and its name (UTF-8, empty when none).
 struct Centre {
     TGeoPosition position;

@@ -9,11 +9,14 @@ namespace formats {
 
 namespace {
 
-constexpr std::string_view GpxStart =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<gpx version=\"1.1\" creator=\"halomark-ring\" xmlns=\"http://www.topografix.com/GPX/1/1\""
-    " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
-    " xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd\">\n";
+std::string gpxStart()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<gpx version=\"1.1\" creator=\"" + std::string(ProgramName) +
+           "\" xmlns=\"http://www.topografix.com/GPX/1/1\""
+           " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+           " xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd\">\n";
+}
 constexpr std::string_view GpxEnd = "</gpx>\n";
 
 void appendPosition(std::string& out, const TGeoPosition& position)
@@ -29,7 +32,7 @@ void appendPosition(std::string& out, const TGeoPosition& position)
 
 void writeGpx(const RingSet& set, rtl::FileSink& sink)
 {
-    std::string out(GpxStart);
+    std::string out(gpxStart());
     for (const Centre& centre : set.centres) {
         out += "  <wpt ";
         appendPosition(out, centre.position);

@@ -253,7 +253,10 @@ echo "typed centres in the three formats give the Linux program's points"
 # button is), at the directory typed: Enter in the folder list opens the
 # last folder (out/sub) and Accept takes it; then, opened at out/sub, the
 # root opened and Cancel: the field keeps out/sub. Create shows which
-# directory the field holds.
+# directory the field holds. Escape has no meaning in the chooser: pressed
+# first, it leaves the chooser open, so the keys after it still reach the
+# chooser (had it closed, Alt+C would be the main window's Create, and its box
+# would stand where the next step expects its own).
 click_on btnDirLook
 ask wait-window frmDirectoryDlg
 ask wait-focus lstbxDirectory
@@ -270,7 +273,7 @@ expect_box information Information "Your 1m range ring has been saved as \"$out_
 ask press btnDirLook
 ask wait-window frmDirectoryDlg
 ask wait-focus lstbxDirectory
-keys Home Return alt+c
+keys Escape Home Return alt+c
 ask wait-gone frmDirectoryDlg
 ask text edtTrackfileDir
 [[ "$reply" == "$out_windows\\sub" ]] || fail "Cancel changed the directory field to $reply"
@@ -280,14 +283,16 @@ expect_box information Information "Your 1m range ring has been saved as \"$out_
     created-after-cancel
 echo "directory chooser: Accept takes the folder opened, Cancel keeps the field"
 
-# Help by its accelerator, and its Close by the one of "&Close".
+# Help by its accelerator, and its Close by the one of "&Close". Escape
+# leaves the help window open (the Alt+C after it is its Close, not the main
+# window's Create, whose box the printer step below would meet instead).
 ask focus btnExecute
 keys alt+h
 ask wait-window frmHelp
 ask wait-focus Memo1
 picture help-window
 texts_fit btnClose
-keys alt+c
+keys Escape alt+c
 ask wait-gone frmHelp
 echo "help window opens and closes"
 
