@@ -7,6 +7,21 @@ namespace forms {
 // corner (a window's from the screen's), width and height.
 struct Place {
     int left, top, width, height;
+
+    friend constexpr bool operator==(const Place&, const Place&) = default;
+};
+
+// The sides of its window's client area that a part keeps its distance to
+// when the window is made smaller or larger than designed (shrunk to the
+// screen): held to both sides of an axis, the part stretches with the
+// window; to the far side (right, bottom) only, it moves with it; to the
+// near side only, it stays.
+enum Anchors : unsigned {
+    HeldLeft = 1,
+    HeldTop = 2,
+    HeldRight = 4,
+    HeldBottom = 8,
+    HeldAll = HeldLeft | HeldTop | HeldRight | HeldBottom,
 };
 
 }  // namespace forms

@@ -22,6 +22,15 @@ inline constexpr Place FileListPlace{280, 8, 257, 297};
 inline constexpr Place FilterBoxPlace{280, 312, 257, 21};
 inline constexpr Place AcceptPlace{374, 342, 75, 25};
 inline constexpr Place CancelPlace{462, 342, 75, 25};
+// Shrunk to a small screen, the lists give up the room and the boxes and
+// buttons under them keep to the bottom (the buttons to the right); the
+// filter box narrows with the file list above it.
+inline constexpr unsigned DirectoryListAnchors = HeldLeft | HeldTop | HeldBottom;
+inline constexpr unsigned DriveBoxAnchors = HeldLeft | HeldBottom;
+inline constexpr unsigned FileListAnchors = HeldAll;
+inline constexpr unsigned FilterBoxAnchors = HeldLeft | HeldRight | HeldBottom;
+inline constexpr unsigned AcceptAnchors = HeldRight | HeldBottom;
+inline constexpr unsigned CancelAnchors = HeldRight | HeldBottom;
 inline constexpr int DirectoryRowHeight = 16;  // pixels
 inline constexpr int FileRowHeight = 13;       // pixels
 

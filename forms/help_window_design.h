@@ -14,8 +14,15 @@ inline constexpr std::string_view WindowCaption = "Halomark Help";
 inline constexpr std::string_view CloseCaption = "&Close";
 inline constexpr int WindowWidth = 780;
 inline constexpr int WindowHeight = 580;
+// Inside the dialog frame (4 pixels each side, 23 more for the title bar).
+inline constexpr int ClientWidth = WindowWidth - 8;
+inline constexpr int ClientHeight = WindowHeight - 27;
 inline constexpr Place Memo1Place{1, 5, 767, 512};
 inline constexpr Place ClosePlace{659, 525, 75, 25};
+// Shrunk to a small screen, the guide gives up the room and Close keeps to
+// the bottom right corner.
+inline constexpr unsigned Memo1Anchors = HeldAll;
+inline constexpr unsigned CloseAnchors = HeldRight | HeldBottom;
 inline constexpr int GuideFontPoints = 10;
 
 // The user guide, line by line (Windows-1252, ASCII in fact); the blanks at

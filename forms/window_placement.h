@@ -14,4 +14,10 @@ namespace forms {
 // far as it takes to lie on it. Sizes of 0 or less come out as 0.
 Place placeOnScreen(const Place& wanted, const Place& screen, bool centred);
 
+// The place of a part designed at `designed` (client pixels), held as
+// `anchors` says, once the client area is `widthChange` and `heightChange`
+// pixels larger than designed (negative when smaller). A part that stretches
+// keeps a size of at least 0.
+Place placeInResizedClient(const Place& designed, unsigned anchors, int widthChange, int heightChange);
+
 }  // namespace forms

@@ -448,11 +448,9 @@ fonts_run() {
     ask wait-gone frmDirectoryDlg
     ask menu Help1
     ask wait-window frmHelp
-    # Known fault, left open: at 144 pixels an inch the help window is larger
-    # than this 1024x768 screen, and the placement rule shrinks it without
-    # laying it out again, so its Close button falls outside; checked in the
-    # other prefixes, where it fits.
-    [[ "$variant" == dpi144 ]] || texts_fit btnClose
+    # At 144 pixels an inch the help window is larger than this 1024x768
+    # screen: shrunk to it, Close still lies whole inside.
+    texts_fit btnClose
     picture "$variant-help-window"
     ask press btnClose
     ask wait-gone frmHelp

@@ -125,6 +125,12 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(QWidget* owner)
 
     btnAccept = createButton(ui::fromCp1252(AcceptCaption), "btnAccept", ui::toQRect(AcceptPlace));
     btnCancel = createButton(ui::fromCp1252(CancelCaption), "btnCancel", ui::toQRect(CancelPlace));
+    holdTo(lstbxDirectory, DirectoryListAnchors);
+    holdTo(cmbxDrive, DriveBoxAnchors);
+    holdTo(lstbxFile, FileListAnchors);
+    holdTo(cmbxFilter, FilterBoxAnchors);
+    holdTo(btnAccept, AcceptAnchors);
+    holdTo(btnCancel, CancelAnchors);
 
     // Every handler through the error boundary (ui/error_boundary.h).
     ui::connectHandler(lstbxDirectory, &QListWidget::itemDoubleClicked, this, &TfrmDirectoryDlg::lstbxDirectoryOpen);

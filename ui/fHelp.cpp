@@ -18,10 +18,8 @@ namespace {
 // ------------------------------------------------------------------ design
 using namespace forms::help_window_design;
 
-// The window is 780 by 580: the client area of that size with the dialog
-// frame of the directory chooser (4 pixels each side, 23 for the title bar).
 // Centred when shown.
-constexpr QSize ClientSize(WindowWidth - 8, WindowHeight - 27);
+constexpr QSize ClientSize(ClientWidth, ClientHeight);
 
 }  // namespace
 
@@ -46,6 +44,8 @@ TfrmHelp::TfrmHelp(QWidget* owner) : ModalForm(owner)
 
     btnClose = createButton(ui::fromCp1252(CloseCaption), "btnClose", ui::toQRect(ClosePlace));
     ui::connectCommand(btnClose, &QPushButton::clicked, this, &TfrmHelp::btnCloseClick);
+    holdTo(Memo1, Memo1Anchors);
+    holdTo(btnClose, CloseAnchors);
 
     Memo1->setFocus();
 }

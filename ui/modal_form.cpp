@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "forms/window_placement.h"
+#include "ui/qt_place.h"
 
 namespace {
 
@@ -80,8 +81,18 @@ void ModalForm::placeOnScreen(const QMargins& frame)
     const QPoint topLeft = designedTopLeft_.value_or(QPoint());
     const forms::Place placed = forms::placeOnScreen({topLeft.x(), topLeft.y(), outer.width(), outer.height()},
                                                      toPlace(screenUsed_), !designedTopLeft_.has_value());
-    setFixedSize(QSize(placed.width, placed.height).shrunkBy(frame));
+    const QSize inner = QSize(placed.width, placed.height).shrunkBy(frame);
+    setFixedSize(inner);
     move(placed.left, placed.top);
+    const QSize change = inner - designedInner_;
+    for (const HeldPart& held : heldParts_)
+        held.part->setGeometry(
+            ui::toQRect(forms::placeInResizedClient(held.designed, held.anchors, change.width(), change.height())));
+}
+
+void ModalForm::holdTo(QWidget* part, unsigned anchors)
+{
+    heldParts_.push_back({part, toPlace(part->geometry()), anchors});
 }
 
 void ModalForm::showEvent(QShowEvent* event)

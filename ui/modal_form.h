@@ -11,6 +11,9 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <vector>
+
+#include "forms/design_place.h"
 
 class QKeyEvent;
 class QMoveEvent;
@@ -62,18 +65,30 @@ protected:
     // auto-default.
     QPushButton* createButton(const QString& caption, const char* objectName, const QRect& place);
 
+    // Keeps `part`, now at its designed place, to the sides of the client
+    // area that `anchors` names (forms::Anchors) whenever the window is
+    // placed at another size than designed, as on a screen too small for it.
+    void holdTo(QWidget* part, unsigned anchors);
+
     // Enter clicks the focused button and nothing else; Escape does nothing.
     // A QDialog would otherwise press its first button on Enter anywhere and
     // close itself on Escape.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct HeldPart {
+        QWidget* part;
+        forms::Place designed;
+        unsigned anchors;
+    };
+
     void placeOnScreen(const QMargins& frame);
 
     QSize designedInner_;
     std::optional<QPoint> designedTopLeft_;
     QMargins frameUsed_;  // pixels of frame on each side the window was placed with
     QRect screenUsed_;    // the usable area of the screen it was placed on
+    std::vector<HeldPart> heldParts_;
     bool replacing_ = false;
     bool inModalCall_ = false;
     bool releasePending_ = false;

@@ -89,11 +89,9 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
 {
     winui::registerWindowClass(ClassName, winui::formProcedure<TfrmDirectoryDlg>);
     // Where designed, as far as the main window's screen allows.
-    const winui::Place place = winui::placeOnScreenOf(
-        owner,
-        {winui::scaled(DialogPlace.left), winui::scaled(DialogPlace.top), winui::scaled(DialogPlace.width),
-         winui::scaled(DialogPlace.height)},
-        false);
+    const winui::Place designed{winui::scaled(DialogPlace.left), winui::scaled(DialogPlace.top),
+                                winui::scaled(DialogPlace.width), winui::scaled(DialogPlace.height)};
+    const winui::Place place = winui::placeOnScreenOf(owner, designed, false);
     window_ = CreateWindowExW(DialogExStyle, ClassName, winui::fromUtf8(DialogCaption).c_str(), DialogStyle,
                               place.left, place.top, place.width, place.height, owner, nullptr,
                               GetModuleHandleW(nullptr), this);
@@ -119,6 +117,14 @@ TfrmDirectoryDlg::TfrmDirectoryDlg(HWND owner)
                               AcceptPlace, IdAccept);
     btnCancel = createControl(window_, L"BUTTON", winui::fromUtf8(CancelCaption), WS_TABSTOP | BS_PUSHBUTTON,
                               CancelPlace, IdCancel);
+
+    winui::holdToResizedClient({{lstbxDirectory, DirectoryListAnchors},
+                                {cmbxDrive, DriveBoxAnchors},
+                                {lstbxFile, FileListAnchors},
+                                {cmbxFilter, FilterBoxAnchors},
+                                {btnAccept, AcceptAnchors},
+                                {btnCancel, CancelAnchors}},
+                               place.width - designed.width, place.height - designed.height);
 
     for (const forms::DirectoryFilter& filter : forms::directoryFilters())
         SendMessageW(cmbxFilter, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(winui::fromUtf8(filter.caption).c_str()));

@@ -52,8 +52,8 @@ TfrmHelp::TfrmHelp(HWND owner)
 {
     winui::registerWindowClass(ClassName, winui::formProcedure<TfrmHelp>);
     // Centred on the work area of the main window's screen, and whole on it.
-    const winui::Place place =
-        winui::placeOnScreenOf(owner, {0, 0, winui::scaled(WindowWidth), winui::scaled(WindowHeight)}, true);
+    const winui::Place designed{0, 0, winui::scaled(WindowWidth), winui::scaled(WindowHeight)};
+    const winui::Place place = winui::placeOnScreenOf(owner, designed, true);
     window_ = CreateWindowExW(WindowExStyle, ClassName, winui::fromUtf8(WindowCaption).c_str(), WindowStyle,
                               place.left, place.top, place.width, place.height, owner, nullptr,
                               GetModuleHandleW(nullptr), this);
@@ -65,6 +65,8 @@ TfrmHelp::TfrmHelp(HWND owner)
     memoBackground_ = CreateSolidBrush(GetSysColor(COLOR_INFOBK));  // the tooltip colour
     btnClose = winui::createControl(window_, L"BUTTON", winui::fromUtf8(CloseCaption),
                                     WS_TABSTOP | BS_PUSHBUTTON, ClosePlace, IdClose);
+    winui::holdToResizedClient({{Memo1, Memo1Anchors}, {btnClose, CloseAnchors}}, place.width - designed.width,
+                               place.height - designed.height);
     focusOnDeactivation_ = Memo1;  // the focus when the window opens
     winui::setControlNames({{window_, "frmHelp"}, {Memo1, "Memo1"}, {btnClose, "btnClose"}});
 }

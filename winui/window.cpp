@@ -200,4 +200,26 @@ Place placeOnScreenOf(HWND owner, const Place& outer, bool centred)
     return forms::placeOnScreen(outer, {work.left, work.top, work.right - work.left, work.bottom - work.top}, centred);
 }
 
+void holdToResizedClient(std::initializer_list<HeldPart> parts, int widthChange, int heightChange)
+{
+    if (widthChange == 0 && heightChange == 0)
+        return;
+    for (const HeldPart& held : parts) {
+        RECT rect{};
+        GetWindowRect(held.part, &rect);
+        // A drop-down box is as high as its open list; its window rectangle
+        // is the closed box alone.
+        wchar_t className[16]{};
+        RECT dropped{};
+        if (GetClassNameW(held.part, className, 16) > 0 && lstrcmpiW(className, L"ComboBox") == 0
+            && SendMessageW(held.part, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped)))
+            rect.bottom = std::max(rect.bottom, dropped.bottom);
+        MapWindowPoints(nullptr, GetParent(held.part), reinterpret_cast<POINT*>(&rect), 2);
+        const Place designed{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+        const Place placed = forms::placeInResizedClient(designed, held.anchors, widthChange, heightChange);
+        SetWindowPos(held.part, nullptr, placed.left, placed.top, placed.width, placed.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 }  // namespace winui

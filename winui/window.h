@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "forms/design_place.h"
@@ -79,6 +80,18 @@ LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 // screen that shows `owner` (the primary one without an owner), shrunk to it
 // where it is larger (forms/window_placement.h).
 Place placeOnScreenOf(HWND owner, const Place& outer, bool centred);
+
+// A child control and the sides of its parent's client area it keeps to
+// (forms::Anchors).
+struct HeldPart {
+    HWND part;
+    unsigned anchors;
+};
+// Moves each of `parts` from its designed place as its anchors ask, once its
+// window was made `widthChange` and `heightChange` pixels larger than
+// designed (negative when smaller), as placeOnScreenOf shrinks it. A
+// drop-down box keeps the height of its open list.
+void holdToResizedClient(std::initializer_list<HeldPart> parts, int widthChange, int heightChange);
 
 // Registers a window class of the program (once) with `procedure`, the
 // button face as background and the program's icon.

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/directory_dialog_design.h"
 #include "forms/directory_dialog_logic.h"
+#include "forms/help_window_design.h"
 #include "forms/help_window_logic.h"
 #include "forms/message_kinds.h"
 #include "forms/window_placement.h"
@@ -23,6 +25,17 @@ std::string rowName(const ::testing::TestParamInfo<Case>& info)
 }
 
 // ------------------------------------------------------------- placement
+
+}  // namespace
+
+namespace forms {
+void PrintTo(const Place& place, std::ostream* out)
+{
+    *out << place.left << "," << place.top << " " << place.width << "x" << place.height;
+}
+}  // namespace forms
+
+namespace {
 
 struct PlacementCase {
     const char* name;
@@ -38,11 +51,7 @@ class PlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(PlacementTest, KeepsTheWholeDialogOnTheScreen)
 {
     const PlacementCase& c = GetParam();
-    const forms::Place placed = forms::placeOnScreen(c.wanted, c.screen, c.centred);
-    EXPECT_EQ(placed.left, c.placed.left);
-    EXPECT_EQ(placed.top, c.placed.top);
-    EXPECT_EQ(placed.width, c.placed.width);
-    EXPECT_EQ(placed.height, c.placed.height);
+    EXPECT_EQ(forms::placeOnScreen(c.wanted, c.screen, c.centred), c.placed);
 }
 
 // The directory chooser is 550 by 400 at 190, 107; the help window 780 by
@@ -67,6 +76,115 @@ INSTANTIATE_TEST_SUITE_P(
                       {-1030, -90, 780, 580}},
         PlacementCase{"NoScreenAreaGivesNoSize", {190, 107, 550, 400}, {0, 0, 0, 0}, false, {0, 0, 0, 0}}),
     rowName<PlacementCase>);
+
+// A part of a window made larger or smaller than designed keeps to the
+// sides it is held to.
+struct HeldPartCase {
+    const char* name;
+    unsigned anchors;
+    int widthChange, heightChange;
+    forms::Place placed;  // of a part designed at 100, 50, 80, 20
+};
+void PrintTo(const HeldPartCase& c, std::ostream* out) { *out << c.name; }
+
+class HeldPartTest : public ::testing::TestWithParam<HeldPartCase> {};
+
+TEST_P(HeldPartTest, FollowsTheSidesItIsHeldTo)
+{
+    const HeldPartCase& c = GetParam();
+    EXPECT_EQ(forms::placeInResizedClient({100, 50, 80, 20}, c.anchors, c.widthChange, c.heightChange), c.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, HeldPartTest,
+    ::testing::Values(
+        HeldPartCase{"TopLeftStays", forms::HeldLeft | forms::HeldTop, -30, -10, {100, 50, 80, 20}},
+        HeldPartCase{"BottomRightMovesLeftAndUp", forms::HeldRight | forms::HeldBottom, -30, -10, {70, 40, 80, 20}},
+        HeldPartCase{"BottomRightMovesRightAndDown", forms::HeldRight | forms::HeldBottom, 30, 10, {130, 60, 80, 20}},
+        HeldPartCase{"BothSidesStretchAcross", forms::HeldLeft | forms::HeldRight | forms::HeldTop, -30, -10,
+                     {100, 50, 50, 20}},
+        HeldPartCase{"BothEdgesStretchDown", forms::HeldLeft | forms::HeldTop | forms::HeldBottom, -30, -10,
+                     {100, 50, 80, 10}},
+        HeldPartCase{"AllSidesGrow", forms::HeldAll, 30, 10, {100, 50, 110, 30}},
+        HeldPartCase{"StretchedPastNothingKeepsNoSize", forms::HeldAll, -100, -30, {100, 50, 0, 0}},
+        HeldPartCase{"BottomOnlyMovesDownNotAcross", forms::HeldLeft | forms::HeldBottom, -30, -10,
+                     {100, 40, 80, 20}}),
+    rowName<HeldPartCase>);
+
+// Each dialog, shrunk to a screen smaller than it, keeps every part whole
+// inside its smaller client area, with room left to show it.
+struct DesignPart {
+    const char* name;
+    forms::Place place;
+    unsigned anchors;
+};
+struct ShrunkDesignCase {
+    const char* name;
+    forms::Place window;  // outer, at the screen's scale
+    int clientWidth, clientHeight;
+    double scale;         // screen pixels a designed pixel
+    std::vector<DesignPart> parts;
+    forms::Place screen;
+};
+void PrintTo(const ShrunkDesignCase& c, std::ostream* out) { *out << c.name; }
+
+class ShrunkDesignTest : public ::testing::TestWithParam<ShrunkDesignCase> {};
+
+TEST_P(ShrunkDesignTest, EveryPartStaysInsideTheClientArea)
+{
+    const ShrunkDesignCase& c = GetParam();
+    const auto scaled = [&](int pixels) { return static_cast<int>(pixels * c.scale); };
+    const forms::Place placed = forms::placeOnScreen(c.window, c.screen, true);
+    const int widthChange = placed.width - c.window.width;
+    const int heightChange = placed.height - c.window.height;
+    ASSERT_TRUE(widthChange < 0 || heightChange < 0) << "the screen is smaller than the dialog";
+    const int clientWidth = scaled(c.clientWidth) + widthChange;
+    const int clientHeight = scaled(c.clientHeight) + heightChange;
+    for (const DesignPart& part : c.parts) {
+        const forms::Place design{scaled(part.place.left), scaled(part.place.top), scaled(part.place.width),
+                                  scaled(part.place.height)};
+        const forms::Place moved = forms::placeInResizedClient(design, part.anchors, widthChange, heightChange);
+        EXPECT_GE(moved.left, 0) << part.name;
+        EXPECT_GE(moved.top, 0) << part.name;
+        EXPECT_LE(moved.left + moved.width, clientWidth) << part.name;
+        EXPECT_LE(moved.top + moved.height, clientHeight) << part.name;
+        EXPECT_GT(moved.width, 0) << part.name;
+        EXPECT_GT(moved.height, 0) << part.name;
+    }
+}
+
+std::vector<DesignPart> helpParts()
+{
+    using namespace forms::help_window_design;
+    return {{"Memo1", Memo1Place, Memo1Anchors}, {"btnClose", ClosePlace, CloseAnchors}};
+}
+
+std::vector<DesignPart> directoryParts()
+{
+    using namespace forms::directory_dialog_design;
+    return {{"lstbxDirectory", DirectoryListPlace, DirectoryListAnchors},
+            {"cmbxDrive", DriveBoxPlace, DriveBoxAnchors},
+            {"lstbxFile", FileListPlace, FileListAnchors},
+            {"cmbxFilter", FilterBoxPlace, FilterBoxAnchors},
+            {"btnAccept", AcceptPlace, AcceptAnchors},
+            {"btnCancel", CancelPlace, CancelAnchors}};
+}
+
+// The help window is 780 by 580, the chooser 550 by 400; a screen of 1024 by
+// 768 at 144 pixels an inch (scale 1.5) with a 40-pixel task bar, and smaller.
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ShrunkDesignTest,
+    ::testing::Values(
+        ShrunkDesignCase{"HelpAt144DpiOn1024By768", {0, 0, 1170, 870}, forms::help_window_design::ClientWidth,
+                         forms::help_window_design::ClientHeight, 1.5, helpParts(), {0, 0, 1024, 728}},
+        ShrunkDesignCase{"HelpOn640By480", {0, 0, 780, 580}, forms::help_window_design::ClientWidth,
+                         forms::help_window_design::ClientHeight, 1.0, helpParts(), {0, 0, 640, 440}},
+        ShrunkDesignCase{"ChooserAt200PercentOn1024By768", {380, 214, 1100, 800},
+                         forms::directory_dialog_design::ClientWidth, forms::directory_dialog_design::ClientHeight,
+                         2.0, directoryParts(), {0, 0, 1024, 728}},
+        ShrunkDesignCase{"ChooserOn480By360", {190, 107, 550, 400}, forms::directory_dialog_design::ClientWidth,
+                         forms::directory_dialog_design::ClientHeight, 1.0, directoryParts(), {0, 0, 480, 360}}),
+    rowName<ShrunkDesignCase>);
 
 // ----------------------------------------------------------- message boxes
 

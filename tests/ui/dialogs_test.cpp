@@ -700,6 +700,57 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
+// ------------------------------------------------------------ small screen
+// Run alone on a screen of 500 by 360 pixels (small_screen.json), smaller than
+// either dialog: shrunk to it, each keeps every part whole inside.
+
+// Every named part of `window` lies inside its client area, with room to show.
+void expectPartsInside(const QWidget& window, const std::vector<const char*>& names)
+{
+    const QRect client = window.rect();
+    for (const char* name : names) {
+        const QRect placed = part<QWidget>(window, name).geometry();
+        EXPECT_TRUE(client.contains(placed)) << name << " at " << placed.x() << "," << placed.y() << " "
+                                             << placed.width() << "x" << placed.height() << " in "
+                                             << client.width() << "x" << client.height();
+        EXPECT_GT(placed.width(), 0) << name;
+        EXPECT_GT(placed.height(), 0) << name;
+    }
+}
+
+class SmallScreenTest : public HelpWindowTest {
+protected:
+    void SetUp() override
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        ASSERT_LT(screen.width(), 550) << "run on the small screen of small_screen.json";
+        ASSERT_LT(screen.height(), 400) << "run on the small screen of small_screen.json";
+    }
+};
+
+TEST_F(SmallScreenTest, HelpWindowKeepsCloseInside)
+{
+    QSize inner;
+    whileModal([&](QDialog& window) {
+        inner = window.size();
+        expectPartsInside(window, {"Memo1", "btnClose"});
+        clickButton(window, "btnClose");
+    });
+    ShowHelpWindow();
+    EXPECT_LE(inner.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+}
+
+TEST_F(SmallScreenTest, DirectoryChooserKeepsItsBoxesAndButtonsInside)
+{
+    whileModal([&](QDialog& window) {
+        expectPartsInside(window, {"lstbxDirectory", "cmbxDrive", "lstbxFile", "cmbxFilter", "btnAccept", "btnCancel"});
+        clickButton(window, "btnCancel");
+    });
+    QString directory;
+    ShowDirectoryDialog(5, directory);
+    runPendingDeletions();
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
