@@ -19,6 +19,13 @@ long long daysFromCivil(int year, int month, int day)
     return era * 146097 + dayOfEra - 719468;
 }
 
+int dayOfWeek(int year, int month, int day)
+{
+    // 1 January 1970 was a Thursday (4); days before it count negative.
+    const long long days = daysFromCivil(year, month, day);
+    return static_cast<int>(((days % 7) + 11) % 7);
+}
+
 double dayCount(const LocalDateTime& moment)
 {
     const double date =

@@ -31,6 +31,10 @@ LocalDateTime localNow();
 // before. month 1..12, day 1..31; any year the result fits.
 long long daysFromCivil(int year, int month, int day);
 
+// The day of the week of the civil date, 0 for Sunday to 6 for Saturday, as
+// Windows' SYSTEMTIME counts it.
+int dayOfWeek(int year, int month, int day);
+
 // Whole days since 30 December 1899 plus the fraction of the day, formed as
 // the platform does: the day number and the time fraction are each a double,
 // then added in double.

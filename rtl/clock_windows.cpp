@@ -20,9 +20,8 @@ SYSTEMTIME toSystemTime(const LocalDateTime& moment)
     time.wMinute = static_cast<WORD>(moment.minute);
     time.wSecond = static_cast<WORD>(moment.second);
     time.wMilliseconds = static_cast<WORD>(moment.millisecond);
-    // 1970-01-01 was a Thursday; GetDateFormatW reads the weekday for "dddd".
-    const long long days = daysFromCivil(moment.year, moment.month, moment.day);
-    time.wDayOfWeek = static_cast<WORD>(((days % 7) + 11) % 7);
+    // GetDateFormatW reads the weekday for "dddd".
+    time.wDayOfWeek = static_cast<WORD>(dayOfWeek(moment.year, moment.month, moment.day));
     return time;
 }
 

@@ -7,27 +7,13 @@
 #include <windows.h>
 
 #include "rtl/text.h"
+#include "rtl/windows_paths.h"
 
 namespace rtl {
 
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-// The directory a path names its file in; "\" and "/" both separate, and a
-// drive's root ("C:\") is a directory of its own.
-std::string parentDirectory(const std::string& path)
-{
-    const auto separator = path.find_last_of("\\/");
-    if (separator == std::string::npos)
-        return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : ".";
-    std::size_t end = separator;
-    while (end > 0 && isSeparator(path[end - 1]))
-        --end;
-    if (end == 0 || (end == 2 && path[1] == ':'))
-        return path.substr(0, separator + 1);
-    return path.substr(0, end);
-}
+using windows_paths::parentDirectory;
 
 bool isDirectory(const std::string& path)
 {

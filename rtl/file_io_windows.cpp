@@ -14,6 +14,7 @@
 
 #include "rtl/errors.h"
 #include "rtl/text.h"
+#include "rtl/windows_paths.h"
 
 namespace rtl {
 
@@ -23,14 +24,6 @@ std::wstring widePath(const std::string& path)
 {
     const std::u16string wide = utf8ToUtf16(path);
     return std::wstring(wide.begin(), wide.end());
-}
-
-std::size_t afterLastSeparator(const std::string& path)
-{
-    const auto separator = path.find_last_of("\\/");
-    if (separator != std::string::npos)
-        return separator + 1;
-    return path.size() >= 2 && path[1] == ':' ? 2 : 0;  // "C:ring.plt"
 }
 
 HANDLE toHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -44,7 +37,7 @@ HANDLE createTemporaryBeside(const std::string& target, DWORD attributes, std::s
 {
     static std::atomic<unsigned> sequence{0};
     std::random_device entropy;
-    const std::size_t nameStart = afterLastSeparator(target);
+    const std::size_t nameStart = windows_paths::nameStart(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned tag =
             entropy() ^ (sequence++ * 2654435761u) ^ static_cast<unsigned>(::GetCurrentProcessId());
@@ -84,7 +77,7 @@ std::string executableDirectory()
         buffer.resize(buffer.size() * 2);  // cut: try again with room to spare
     }
     const std::string path = utf16ToUtf8(std::u16string(buffer.begin(), buffer.end()));
-    return path.substr(0, afterLastSeparator(path));
+    return path.substr(0, windows_paths::nameStart(path));
 }
 
 std::size_t readExistingFile(const std::string& path, void* buffer, std::size_t size)
@@ -195,7 +188,7 @@ void ReplacingFile::keepOldFile() noexcept
     char suffix[16];
     const unsigned tag = (sequence++ * 2654435761u) ^ static_cast<unsigned>(::GetCurrentProcessId());
     std::snprintf(suffix, sizeof suffix, ".%08x.old", tag);
-    const std::size_t nameStart = afterLastSeparator(destination_);
+    const std::size_t nameStart = windows_paths::nameStart(destination_);
     std::string name = destination_.substr(0, nameStart) + "." + destination_.substr(nameStart) + suffix;
     if (::CreateHardLinkW(widePath(name).c_str(), widePath(destination_).c_str(), nullptr))
         oldFile_ = std::move(name);

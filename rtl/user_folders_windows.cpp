@@ -10,6 +10,8 @@
 #include "rtl/errors.h"
 #include "rtl/file_io.h"
 #include "rtl/text.h"
+#include "rtl/windows_paths.h"
+#include "rtl/windows_paths.h"
 
 namespace rtl {
 
@@ -27,30 +29,8 @@ std::string utf8(const wchar_t* text)
     return utf16ToUtf8(std::u16string(view.begin(), view.end()));
 }
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-std::string withoutTrailingSeparators(std::string path)
-{
-    while (path.size() > 1 && isSeparator(path.back()) && path[path.size() - 2] != ':')
-        path.pop_back();
-    return path;
-}
-
-// Where the first directory that may have to be made starts: after "C:\",
-// "\\server\share\" or a leading "\"; 0 for a relative path.
-std::size_t firstCreatablePart(const std::string& path)
-{
-    if (path.size() >= 2 && path[1] == ':')
-        return path.size() >= 3 && isSeparator(path[2]) ? 3 : 2;
-    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
-        // A share cannot be made: skip the server's and the share's names.
-        std::size_t at = path.find_first_of("\\/", 2);
-        if (at != std::string::npos)
-            at = path.find_first_of("\\/", at + 1);
-        return at == std::string::npos ? path.size() : at + 1;
-    }
-    return !path.empty() && isSeparator(path[0]) ? 1 : 0;
-}
+using windows_paths::isSeparator;
+using windows_paths::withoutTrailingSeparators;
 
 }  // namespace
 
@@ -70,11 +50,7 @@ std::string homeDirectory()
 
 std::string userConfigurationFolder()
 {
-    const auto appData = environmentVariable("APPDATA");
-    if (!appData || appData->empty())
-        return {};
-    const std::string folder = withoutTrailingSeparators(*appData);
-    return isSeparator(folder.back()) ? folder : folder + "\\";  // "E:\\" keeps its own
+    return windows_paths::configurationFolder(environmentVariable("APPDATA"));
 }
 
 bool mayWriteInDirectory(const std::string& directory)
@@ -111,7 +87,7 @@ bool pathExists(const std::string& path)
 void createDirectories(const std::string& directory)
 {
     // Every prefix ending before a separator, then the whole path: parents first.
-    const std::size_t start = firstCreatablePart(directory);
+    const std::size_t start = windows_paths::firstCreatablePart(directory);
     for (std::size_t end = directory.find_first_of("\\/", start);; end = directory.find_first_of("\\/", end + 1)) {
         const std::string prefix = directory.substr(0, end);
         if (prefix.size() > start && !::CreateDirectoryW(wide(prefix).c_str(), nullptr)) {

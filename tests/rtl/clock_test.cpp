@@ -1,5 +1,6 @@
 #include "rtl/clock.h"
 
+#include <chrono>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,27 @@ TEST_F(DateTimeTextTest, MidnightToTheSecondShowsTheDateAlone)
 {
     EXPECT_EQ(rtl::dateTimeText({2026, 1, 2, 0, 0, 0, 400}), "01/02/26");
     EXPECT_EQ(rtl::dateTimeText({2026, 1, 2, 0, 0, 1, 0}), "01/02/26 00:00:01");
+}
+
+// Every day from 1600 to 2400, against the standard library's calendar.
+TEST(DayOfWeekTest, MatchesTheStandardCalendar)
+{
+    using namespace std::chrono;
+    for (sys_days date = sys_days(1600y / January / 1); date <= sys_days(2400y / December / 31); date += days(1)) {
+        const year_month_day civil(date);
+        const int y = static_cast<int>(civil.year());
+        const int m = static_cast<int>(static_cast<unsigned>(civil.month()));
+        const int d = static_cast<int>(static_cast<unsigned>(civil.day()));
+        ASSERT_EQ(rtl::dayOfWeek(y, m, d), static_cast<int>(weekday(date).c_encoding())) << y << "-" << m << "-" << d;
+    }
+}
+
+TEST(DayOfWeekTest, KnownDays)
+{
+    EXPECT_EQ(rtl::dayOfWeek(1970, 1, 1), 4);    // a Thursday
+    EXPECT_EQ(rtl::dayOfWeek(1969, 12, 31), 3);  // a Wednesday, before the count's start
+    EXPECT_EQ(rtl::dayOfWeek(2000, 2, 29), 2);   // a Tuesday
+    EXPECT_EQ(rtl::dayOfWeek(1899, 12, 30), 6);  // a Saturday
 }
 
 TEST(LocalNowTest, IsAPlausibleMoment)
