@@ -16,8 +16,8 @@ public:
     RedirectedStream(int descriptor, const std::string& path)
         : descriptor_(descriptor), saved_((std::fflush(stdout), ::dup(descriptor)))
     {
-        const int file = descriptor == 0 ? ::open(path.c_str(), O_RDONLY)
-                                         : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int file = descriptor == 0 ? ::open(path.c_str(), O_RDONLY | Binary)
+                                         : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | Binary, 0644);
         ::dup2(file, descriptor);
         ::close(file);
     }
@@ -31,6 +31,12 @@ public:
     RedirectedStream& operator=(const RedirectedStream&) = delete;
 
 private:
+    // Bytes as they are: Windows would otherwise turn LF into CR LF.
+#ifdef O_BINARY
+    static constexpr int Binary = O_BINARY;
+#else
+    static constexpr int Binary = 0;
+#endif
     int descriptor_;
     int saved_;
 };

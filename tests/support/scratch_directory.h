@@ -2,9 +2,10 @@
 // everything in it at the end: for the tests' files and the benchmarks'.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
-#include <stdlib.h>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -13,12 +14,27 @@ namespace test_support {
 
 class ScratchDirectory {
 public:
+    // Named "prefix-" and six random hexadecimal digits; made only where no
+    // directory is, so that two runs never share one (as mkdtemp makes them,
+    // which Windows lacks).
     explicit ScratchDirectory(const char* prefix)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a scratch directory");
-        path_ = pattern;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::random_device seed;
+        std::mt19937 random(seed());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            char suffix[8];
+            std::snprintf(suffix, sizeof suffix, "%06x", static_cast<unsigned>(random() & 0xFFFFFF));
+            const std::filesystem::path candidate = base / (std::string(prefix) + "-" + suffix);
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error)) {
+                path_ = candidate;
+                return;
+            }
+            if (error)
+                break;
+        }
+        throw std::runtime_error("cannot make a scratch directory");
     }
     ~ScratchDirectory()
     {
