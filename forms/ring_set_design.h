@@ -28,6 +28,10 @@ inline constexpr std::string_view OneFileEachCaption = "One file a waypoint";
 inline constexpr std::string_view AutoLoadCaption = "Load Trackfile in Ozi";
 inline constexpr std::string_view CreateCaption = "&Create";
 inline constexpr std::string_view CloseCaption = "&Close";
+// The file chooser's title and the name of its filter, whose patterns are
+// the extensions of formats::centreFormats().
+inline constexpr std::string_view CentreFileTitle = "Waypoint File";
+inline constexpr std::string_view CentreFileFilterCaption = "Waypoint files";
 
 inline constexpr int ClientWidth = 600;
 inline constexpr int ClientHeight = 369;
