@@ -13,7 +13,7 @@ namespace forms::ring_set_design {
 inline constexpr std::string_view WindowCaption = "Ring Set";
 inline constexpr std::string_view MenuCaption = "&Ring Set...";  // the main window's File menu; Alt+R
 inline constexpr std::string_view CentreOfMainWindowCaption = "Centre of the main window";
-inline constexpr std::string_view CentreFromFileCaption = "Waypoints of a file";
+inline constexpr std::string_view CentreFromFileCaption = "Waypoint file";
 inline constexpr std::string_view LookCaption = "...";
 inline constexpr std::string_view RingsByCountCaption = "Ring count";
 inline constexpr std::string_view IntervalCaption = "every";
