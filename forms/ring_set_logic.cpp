@@ -68,7 +68,8 @@ std::optional<ring::Radius> distanceOf(std::string_view text, const ring::Length
 
 bool tooFar(const ring::Radius& radius)
 {
-    return !(std::fabs(static_cast<double>(radius.metres)) <= MostRadiusMetres);
+    const double metres = static_cast<double>(radius.metres);  // rounded once, stored
+    return !(std::fabs(metres) <= MostRadiusMetres);
 }
 
 std::string tooFarText(std::string_view start, const std::string& what)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace forms {
 
@@ -38,17 +39,23 @@ PreviewDrawing previewDrawing(const PreviewShape& shape, int width, int height)
     drawing.northTo = {width - PreviewMargin / 2.0, PreviewMargin / 2.0};
     drawing.northFrom = {drawing.northTo.x, drawing.northTo.y + NorthArrowLength};
 
-    double outermost = 0;  // metres
-    for (const ring::Radius& radius : shape.radii)
-        outermost = std::max(outermost, std::fabs(static_cast<double>(radius.metres)));
+    // Each radius rounded to double once, stored (a picture needs no more).
+    std::vector<double> metres;
+    for (const ring::Radius& radius : shape.radii) {
+        const double rounded = static_cast<double>(radius.metres);
+        metres.push_back(std::fabs(rounded));
+    }
+    double outermost = 0;
+    for (const double each : metres)
+        outermost = std::max(outermost, each);
     const double room = std::min(width, height) / 2.0 - PreviewMargin;
     if (outermost <= 0 || !std::isfinite(outermost) || room <= 0)
         return drawing;
     const double pixelsPerMetre = room / outermost;
 
     const int corners = std::clamp(shape.points - 1, ring::MinRingPoints - 1, PreviewMostCorners);
-    for (const ring::Radius& radius : shape.radii) {
-        const double pixels = std::fabs(static_cast<double>(radius.metres)) * pixelsPerMetre;
+    for (const double each : metres) {
+        const double pixels = each * pixelsPerMetre;
         PreviewPath path;
         path.reserve(static_cast<std::size_t>(corners) + 1);
         for (int k = 0; k < corners; ++k)
