@@ -41,6 +41,8 @@ struct RingSet {
     int points = ring::DefaultRingPoints;        // a ring, ring::MinRingPoints..MaxRingPoints
     std::int32_t ellipsoid = ring::CreateEllipsoid;  // see GetGeoid
     bool polygons = false;                       // GeoJSON: Polygons instead of LineStrings
+    int radials = 0;                             // spokes from each centre to its outermost ring; 0 none
+    rtl::Extended radialStart = 0;               // the first spoke's azimuth, degrees clockwise from north
     // The OziExplorer track's own fields (see ring::writeRingsTrack).
     std::int32_t fillStyle = ring::CreateFillStyle;
     std::int32_t colour = ring::CreateColour;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "forms/create_texts.h"
 #include "forms/main_window_design.h"
 #include "forms/main_window_view.h"
 #include "geodesy/DS02GEO.h"
@@ -22,17 +23,17 @@ namespace {
 constexpr std::string_view OziNotFoundText = "OziExplorer NOT found. Set centre manually.";
 constexpr std::string_view ZeroRadiusText =
     "Error: Cannot create a zero-metre diameter ring. Please select a real diameter.";
-constexpr std::string_view NoDirectoryText = "Error: No destination directory selected for file. Please select one.";
-constexpr std::string_view NoFileNameText = "Error: No destination filename. Please specify one";
-constexpr std::string_view ZeroCentreText = "Warning: Both LAT and LON are set to ZERO. Continue anyway?";
+using create_texts::LoadedText;
+using create_texts::NoDirectoryText;
+using create_texts::NoFileNameText;
+using create_texts::NotLoadedText;
+using create_texts::Quote;
+using create_texts::ZeroCentreText;
 constexpr std::string_view SavedStart = "Your ";
 constexpr std::string_view SavedMiddle = "m range ring has been saved as ";
-constexpr std::string_view Quote = "\"";
-constexpr std::string_view LoadedText = " and loaded into Track Number ";
-constexpr std::string_view NotLoadedText = " but failed to load automatically";
 
 // ------------------------------------------------------ the Create command
-constexpr std::int32_t TrackFileFilter = 5;  // "OziExplorer Track Files (*.plt)"
+constexpr std::int32_t TrackFileFilter = create_texts::TrackFileFilter;
 
 // A core text (Windows-1252) as the window takes it (UTF-8).
 std::string toView(std::string_view cp1252)
@@ -271,6 +272,11 @@ void MainWindowLogic::btnExecuteClick()
 }
 
 // ------------------------------------------------------------------ menu
+
+void MainWindowLogic::RingSet1Click()
+{
+    view_.showRingSetWindow({Centre, view_.formatIndex(), settings::readText(Config.TrackfileDir)});
+}
 
 void MainWindowLogic::PrinterSetup1Click()
 {

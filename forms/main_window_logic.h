@@ -84,6 +84,9 @@ public:
     // the Information box. Throws rtl::InOutError when the file cannot be
     // written (no box shown, nothing loaded).
     void btnExecuteClick();
+    // File > Ring Set...: the Ring Set window around Centre, shown in the
+    // selected format, with TrackfileDir as its first directory.
+    void RingSet1Click();
     // File > Printer Setup, File > Exit and Help.
     void PrinterSetup1Click();
     void Exit1Click();

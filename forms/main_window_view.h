@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "forms/message_kinds.h"
+#include "forms/ring_set_logic.h"
 
 namespace forms {
 
@@ -98,6 +99,10 @@ public:
 
     // Shows the help window.
     virtual void showHelpWindow() = 0;
+
+    // Shows the Ring Set window, modal, opened from `start` (the main
+    // window's centre, format and directory).
+    virtual void showRingSetWindow(const RingSetStart& start) = 0;
 
     // Shows the printer set-up dialog, modal; the choice is kept for the run.
     virtual void showPrinterSetup() = 0;

@@ -22,6 +22,8 @@
 #      installed, its box saying so); File > Exit, and the settings file
 #      written at close;
 #      every label, field and button showing its whole text, in each format;
+#      File > Ring Set... by Alt+R: a refused value's box, a GPX ring set equal
+#      to halomark-ring's, its choices kept in Halomark.ini;
 #   2. with the stand-in OziExplorer library beside the program: found (no
 #      warning), a double-click taken over into the latitude field, the ring
 #      written there and loaded as track 50, the link closed at exit;
@@ -321,6 +323,55 @@ ask boxes
 [[ "$reply" == 0 ]] || fail "a box after the answer No"
 [[ -e "$out/sub/zero.plt" ]] && fail "a file written for a zero centre answered No"
 echo "Create refuses a zero radius and asks for a zero centre"
+
+# File > Ring Set... by Alt+R: the Ring Set window around the main window's
+# centre, shown in its format; a value refused with an error box and the
+# focus on it; two rings 1.5 km apart written as GPX (the file name's
+# extension following the format) and byte for byte the file halomark-ring
+# writes for the same request; its choices in Halomark.ini at close.
+# A box of the Ring Set window: kind $1, title $2, text $3, answered OK.
+ring_set_box() {
+    ask wait-box
+    [[ "$reply" == "$1"$'\t'"$2"$'\t'"$3"$'\tOK' ]] || fail "not the Ring Set's box \"$3\": $reply"
+    ask answer OK
+    ask activate frmRingSet
+}
+choose_format 0
+ask type MaskEdit1 "3392480S"
+ask type MaskEdit2 "01842410E"
+ask focus btnExecute
+keys alt+r
+ask wait-window frmRingSet
+ask text lblCentre
+[[ "$reply" == "33.92480° S  018.42410° E" ]] || fail "the Ring Set's centre reads \"$reply\""
+ask enabled edtRadii
+[[ "$reply" == 0 ]] || fail "the radii list open while the rings go by count"
+# The README's picture: a directory of no machine in particular.
+ask type edtDirectory 'C:\Rings'
+picture ring-set-window
+texts_fit lblCentre rbtnCentreOfMainWindow rbtnCentreFromFile rbtnRingsByCount lblInterval rbtnRingsByList \
+    lblUnit lblPoints lblRadials lblFormat lblDirectory lblFileName chkbxOneFileEach chkbxAutoLoad btnCreate btnClose
+ask type edtInterval "x"
+ask press btnCreate
+ring_set_box error Error "Error: The interval \"x\" is not a distance. Please give a number other than 0, such as 1.5."
+ask wait-focus edtInterval
+ask type edtInterval "1.5"
+ask type spndtRingCount "2"
+ask choose cmbxFormat 1
+ask wait-text edtFileName rings.gpx
+ask enabled chkbxAutoLoad
+[[ "$reply" == 0 ]] || fail "Load Trackfile in Ozi open for a GPX file"
+ask type edtDirectory "$out_windows\\sub"
+ask press btnCreate
+ring_set_box information Information "Your ring set has been saved as \"$out_windows\\sub\\rings.gpx\""
+"$ring" --format dd --lat "33.92480° S" --lon "018.42410° E" --rings 2 --interval 1.5km \
+    --output "$scratch/linux-ring-set.gpx" >/dev/null
+cmp -s "$out/sub/rings.gpx" "$scratch/linux-ring-set.gpx" || fail "the Ring Set's GPX is not halomark-ring's"
+ask press btnClose
+ask wait-gone frmRingSet
+ask activate frmMainMenu
+grep -qx "Format=gpx" "$first/Halomark.ini" || fail "the Ring Set's choices not kept: $(cat "$first/Halomark.ini")"
+echo "File > Ring Set... writes halomark-ring's file and keeps its choices"
 
 # File > Exit by its accelerators: the settings file is written at close (336
 # bytes) and holds the directory and the file name last used.

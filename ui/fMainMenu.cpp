@@ -19,10 +19,12 @@
 #include "geodesy/DS02GEO.h"
 #include "forms/main_window_design.h"
 #include "forms/main_window_view.h"
+#include "forms/ring_set_design.h"
 #include "ui/DD99DIR.h"
 #include "ui/error_boundary.h"
 #include "ui/error_report.h"
 #include "ui/fHelp.h"
+#include "ui/fRingSet.h"
 #include "ui/focus_watch.h"
 #include "ui/mask_edit.h"
 #include "ui/message_boxes.h"
@@ -68,7 +70,8 @@ Control* placed(Control* control, const char* name, const forms::Place& place)
 
 TfrmMainMenu::TfrmMainMenu(ozi::OziApi& ozi, ui::MessageBoxes& messageBoxes, std::string settingsDirectory,
                            QWidget* parent)
-    : QMainWindow(parent), logic_(*this, ozi, std::move(settingsDirectory)), messageBoxes_(messageBoxes)
+    : QMainWindow(parent), logic_(*this, ozi, settingsDirectory), messageBoxes_(messageBoxes), ozi_(ozi),
+      settingsDirectory_(std::move(settingsDirectory))
 {
     frmMainMenu = this;
     setObjectName(QStringLiteral("frmMainMenu"));
@@ -98,6 +101,8 @@ void TfrmMainMenu::createMenu()
 {
     MainMenu1 = named(menuBar(), "MainMenu1");
     File1 = named(MainMenu1->addMenu(text(FileMenuCaption)), "File1");
+    RingSet1 = named(File1->addAction(text(forms::ring_set_design::MenuCaption)), "RingSet1");
+    RingSet1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
     PrinterSetup1 = named(File1->addAction(text(PrinterSetupCaption)), "PrinterSetup1");
     N1 = named(File1->addSeparator(), "N1");
     Exit1 = named(File1->addAction(text(ExitCaption)), "Exit1");
@@ -183,6 +188,7 @@ void TfrmMainMenu::connectHandlers()
     ui::connectHandler(chkbxAutoLoad, &QCheckBox::clicked, this, logic(&Logic::chkbxAutoLoadClick));
     ui::connectCommand(btnDirLook, &QPushButton::clicked, this, logic(&Logic::btnDirLookClick));
     ui::connectCommand(btnExecute, &QPushButton::clicked, this, logic(&Logic::btnExecuteClick));
+    ui::connectCommand(RingSet1, &QAction::triggered, this, logic(&Logic::RingSet1Click));
     ui::connectCommand(PrinterSetup1, &QAction::triggered, this, logic(&Logic::PrinterSetup1Click));
     ui::connectCommand(Exit1, &QAction::triggered, this, logic(&Logic::Exit1Click));
     ui::connectCommand(Help1, &QAction::triggered, this, logic(&Logic::Help1Click));
@@ -293,6 +299,11 @@ bool TfrmMainMenu::askForDirectory(std::int32_t filterIndex, std::string& direct
 void TfrmMainMenu::showHelpWindow()
 {
     ShowHelpWindow();
+}
+
+void TfrmMainMenu::showRingSetWindow(const forms::RingSetStart& start)
+{
+    ShowRingSetWindow(ozi_, messageBoxes_, settingsDirectory_, start, this);
 }
 
 void TfrmMainMenu::showPrinterSetup()

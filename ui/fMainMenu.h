@@ -69,6 +69,7 @@ public:
     QPushButton* btnExecute;
     QMenuBar* MainMenu1;
     QMenu* File1;
+    QAction* RingSet1;
     QAction* PrinterSetup1;
     QAction* N1;
     QAction* Exit1;
@@ -113,6 +114,7 @@ private:
     void reportCurrentException() override;
     bool askForDirectory(std::int32_t filterIndex, std::string& directory) override;
     void showHelpWindow() override;
+    void showRingSetWindow(const forms::RingSetStart& start) override;
     void showPrinterSetup() override;
     void closeWindow() override;
 
@@ -120,6 +122,8 @@ private:
 
     forms::MainWindowFields<ui::MaskEdit, QLineEdit> fields_;
     ui::MessageBoxes& messageBoxes_;
+    ozi::OziApi& ozi_;
+    std::string settingsDirectory_;  // of Halomark.Cfg, and of the Ring Set window's Halomark.ini
     std::unique_ptr<QPrinter> printer_;
     bool closed_ = false;
 };

@@ -30,6 +30,7 @@ std::int32_t wholeNumberOrZero(const QString& text)
 SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     setValue(0);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &SpinEdit::edited);
 }
 
 std::int32_t SpinEdit::value() const
@@ -45,6 +46,7 @@ void SpinEdit::setValue(std::int32_t value)
 void SpinEdit::stepBy(int steps)
 {
     setValue(forms::steppedWholeNumber(value(), steps));
+    emit edited();
 }
 
 QValidator::State SpinEdit::validate(QString&, int&) const

@@ -27,6 +27,10 @@ public:
     // Any text may stand in the field (a pasted one too); it only counts as 0.
     QValidator::State validate(QString& input, int& position) const override;
 
+signals:
+    // The user changed the text: typed, pasted or stepped (not setValue).
+    void edited();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     StepEnabled stepEnabled() const override;

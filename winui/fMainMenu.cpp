@@ -4,11 +4,13 @@
 #include <commdlg.h>
 
 #include "forms/main_window_design.h"
+#include "forms/ring_set_design.h"
 #include "geodesy/DS02GEO.h"
 #include "winui/DD99DIR.h"
 #include "winui/control_names.h"
 #include "winui/error_report.h"
 #include "winui/fHelp.h"
+#include "winui/fRingSet.h"
 #include "winui/text_fit.h"
 #include "winui/wide_text.h"
 
@@ -40,6 +42,7 @@ enum ControlId {
     IdFileName,
     IdAutoLoad,
     IdExecute,
+    IdRingSet,
     IdPrinterSetup,
     IdExit,
     IdHelp,
@@ -54,7 +57,7 @@ std::wstring text(std::string_view cp1252)
 }  // namespace
 
 TfrmMainMenu::TfrmMainMenu(ozi::OziApi& ozi, std::string settingsDirectory)
-    : logic_(*this, ozi, std::move(settingsDirectory))
+    : ozi_(ozi), settingsDirectory_(std::move(settingsDirectory)), logic_(*this, ozi, settingsDirectory_)
 {
     frmMainMenu = this;
     winui::registerWindowClass(ClassName, winui::formProcedure<TfrmMainMenu>);
@@ -65,6 +68,8 @@ TfrmMainMenu::TfrmMainMenu(ozi::OziApi& ozi, std::string settingsDirectory)
                               MainMenu1, GetModuleHandleW(nullptr), this);
     createControls();
     connectHandlers();
+    ACCEL ringSet{FALT | FVIRTKEY, 'R', IdRingSet};
+    accelerators_ = CreateAcceleratorTableW(&ringSet, 1);
     // A failure while the window is being created is reported as any
     // handler's would be; the window is still created and shown.
     winui::runReporting([this] { logic_.FormCreate(); });
@@ -76,6 +81,8 @@ TfrmMainMenu::~TfrmMainMenu()
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
+    if (accelerators_ != nullptr)
+        DestroyAcceleratorTable(accelerators_);
     if (printerMode_ != nullptr)
         GlobalFree(printerMode_);
     if (printerNames_ != nullptr)
@@ -95,16 +102,25 @@ void TfrmMainMenu::show(int showCommand)
     SetFocus(focusOnDeactivation_);
 }
 
+bool TfrmMainMenu::translateAccelerator(MSG& message)
+{
+    return TranslateAcceleratorW(window_, accelerators_, &message) != 0;
+}
+
 void TfrmMainMenu::createMenu()
 {
     MainMenu1 = CreateMenu();
     File1 = CreatePopupMenu();
+    // Alt+R, named beside the item, is the window's accelerator.
+    AppendMenuW(File1, MF_STRING, IdRingSet,
+                (text(forms::ring_set_design::MenuCaption) + L"\tAlt+R").c_str());
     AppendMenuW(File1, MF_STRING, IdPrinterSetup, text(PrinterSetupCaption).c_str());
     AppendMenuW(File1, MF_SEPARATOR, 0, nullptr);  // N1
     AppendMenuW(File1, MF_STRING, IdExit, text(ExitCaption).c_str());
     AppendMenuW(MainMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(File1), text(FileMenuCaption).c_str());
     // Help is a command of the menu bar itself, without a menu.
     AppendMenuW(MainMenu1, MF_STRING, IdHelp, text(HelpCaption).c_str());
+    winui::setMenuItemName(File1, IdRingSet, "RingSet1");
     winui::setMenuItemName(File1, IdPrinterSetup, "PrinterSetup1");
     winui::setMenuItemName(File1, IdExit, "Exit1");
     winui::setMenuItemName(MainMenu1, IdHelp, "Help1");
@@ -194,7 +210,8 @@ LRESULT TfrmMainMenu::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         const int code = HIWORD(wParam);
-        const bool clicked = code == BN_CLICKED || (lParam == 0 && code == 0);  // a button, or a menu item
+        // A button, a menu item (code 0) or an accelerator (code 1).
+        const bool clicked = code == BN_CLICKED || (lParam == 0 && (code == 0 || code == 1));
         if (!clicked)
             return 0;
         switch (id) {
@@ -208,6 +225,7 @@ LRESULT TfrmMainMenu::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             break;
         case IdDirLook: command(&forms::MainWindowLogic::btnDirLookClick); break;
         case IdExecute: command(&forms::MainWindowLogic::btnExecuteClick); break;
+        case IdRingSet: command(&forms::MainWindowLogic::RingSet1Click); break;
         case IdPrinterSetup: command(&forms::MainWindowLogic::PrinterSetup1Click); break;
         case IdExit: command(&forms::MainWindowLogic::Exit1Click); break;
         case IdHelp: command(&forms::MainWindowLogic::Help1Click); break;
@@ -364,6 +382,11 @@ bool TfrmMainMenu::askForDirectory(std::int32_t filterIndex, std::string& direct
 void TfrmMainMenu::showHelpWindow()
 {
     ShowHelpWindow(window_);
+}
+
+void TfrmMainMenu::showRingSetWindow(const forms::RingSetStart& start)
+{
+    ShowRingSetWindow(window_, ozi_, settingsDirectory_, start);
 }
 
 void TfrmMainMenu::showPrinterSetup()

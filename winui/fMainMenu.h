@@ -35,6 +35,9 @@ public:
     HWND handle() const { return window_; }
     // Shows the window with the focus on the format group.
     void show(int showCommand);
+    // The window's accelerators (Alt+R: File > Ring Set...) for a message of
+    // the main loop; true when it was one and has been carried out.
+    bool translateAccelerator(MSG& message);
 
     forms::MainWindowLogic& logic() { return logic_; }
 
@@ -53,6 +56,7 @@ public:
     void reportCurrentException() override;
     bool askForDirectory(std::int32_t filterIndex, std::string& directory) override;
     void showHelpWindow() override;
+    void showRingSetWindow(const forms::RingSetStart& start) override;
     void showPrinterSetup() override;
     void closeWindow() override;
 
@@ -72,6 +76,8 @@ private:
     void radioClicked();
 
     HWND window_ = nullptr;
+    ozi::OziApi& ozi_;
+    std::string settingsDirectory_;  // of Halomark.Cfg, and of the Ring Set window's Halomark.ini
     forms::MainWindowLogic logic_;
 
     // ------------------------------------------------------------ controls
@@ -93,6 +99,7 @@ private:
     winui::FieldWatch fileNameWatch_;
 
     // The printer chosen in the printer set-up dialog, kept for the run.
+    HACCEL accelerators_ = nullptr;
     HGLOBAL printerMode_ = nullptr;
     HGLOBAL printerNames_ = nullptr;
     std::int32_t shownFormat_ = -1;  // the format group's selection as last seen

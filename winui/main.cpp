@@ -32,7 +32,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
         mainWindow->show(showCommand);
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0)
-            winui::dispatchMessage(message);
+            if (!mainWindow->translateAccelerator(message))
+                winui::dispatchMessage(message);
         DestroyDirectoryDialog();
         DestroyHelpWindow();
         return static_cast<int>(message.wParam);

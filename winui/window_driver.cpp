@@ -36,6 +36,9 @@
 //   text NAME            the control's text
 //   wait-text NAME TEXT  once the control's text is TEXT
 //   checked NAME         1 or 0
+//   choose NAME INDEX    item INDEX (from 0) of the combo box NAME chosen, as
+//                        a user chooses it
+//   enabled NAME         1 or 0
 //   focused              the name of the control with the focus
 //   rect NAME            its place on the screen: left top right bottom
 //   font NAME            the face the control's text is drawn in and the
@@ -52,6 +55,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -645,6 +649,25 @@ std::string WindowDriver::answer(const std::string& request)
         }
         return {};
     }
+    if (verb == "choose") {
+        const std::size_t end = argument.find(' ');
+        const std::string name = argument.substr(0, end);
+        const int index = end == std::string::npos ? -1 : std::atoi(argument.c_str() + end + 1);
+        onWindowThread([&] {
+            refuseUnderBox("choose in " + name);
+            HWND box = named(name);
+            if (SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0) == CB_ERR)
+                throw Failure{name + " has no item " + std::to_string(index)};
+            // As a user's choice: the box's owner is told.
+            PostMessageW(GetParent(box), WM_COMMAND,
+                         MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+            return std::string();
+        });
+        sync();
+        return {};
+    }
+    if (verb == "enabled")
+        return onWindowThread([&] { return std::string(IsWindowEnabled(named(argument)) ? "1" : "0"); });
     if (verb == "checked")
         return onWindowThread(
             [&] { return std::string(SendMessageW(named(argument), BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0"); });

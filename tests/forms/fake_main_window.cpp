@@ -72,27 +72,38 @@ void FakeMainWindow::setAutoLoadTicked(bool tick)
     log.push_back("tick");
 }
 
-forms::MessageAnswer FakeMainWindow::showMessage(forms::MessageKind kind, std::string_view text)
+forms::MessageAnswer answeredMessage(std::vector<ShownMessage>& shown, std::deque<forms::MessageAnswer>& answers,
+                                     forms::MessageKind kind, std::string_view text)
 {
     shown.push_back({kind, std::string(text)});
     if (kind != forms::MessageKind::Confirmation)
         return forms::MessageAnswer::Ok;
-    if (confirmationAnswers.empty())
+    if (answers.empty())
         return forms::MessageAnswer::No;
-    const forms::MessageAnswer answer = confirmationAnswers.front();
-    confirmationAnswers.pop_front();
+    const forms::MessageAnswer answer = answers.front();
+    answers.pop_front();
     return answer;
 }
 
-void FakeMainWindow::reportCurrentException()
+std::string currentExceptionText()
 {
     try {
         throw;
     } catch (const std::exception& error) {
-        reports.emplace_back(error.what());
+        return error.what();
     } catch (...) {
-        reports.emplace_back("(no text)");
+        return "(no text)";
     }
+}
+
+forms::MessageAnswer FakeMainWindow::showMessage(forms::MessageKind kind, std::string_view text)
+{
+    return answeredMessage(shown, confirmationAnswers, kind, text);
+}
+
+void FakeMainWindow::reportCurrentException()
+{
+    reports.push_back(currentExceptionText());
 }
 
 bool FakeMainWindow::askForDirectory(std::int32_t filterIndex, std::string& directory)

@@ -21,6 +21,13 @@ struct ShownMessage {
     bool operator==(const ShownMessage&) const = default;
 };
 
+// A box shown by a fake window: recorded in `shown`, a Confirmation answered
+// by the next of `answers` (No once they run out), any other box Ok.
+forms::MessageAnswer answeredMessage(std::vector<ShownMessage>& shown, std::deque<forms::MessageAnswer>& answers,
+                                     forms::MessageKind kind, std::string_view text);
+// The text of the exception being handled now; called inside a catch block.
+std::string currentExceptionText();
+
 class FakeMainWindow final : public forms::MainWindowView {
 public:
     // The window as designed: format 1, radius 0, empty edits, unticked, the
@@ -50,6 +57,7 @@ public:
     };
     std::vector<DirectoryRequest> directoryRequests;
     int helpShown = 0;
+    std::vector<forms::RingSetStart> ringSetsShown;
     int printerSetupShown = 0;
     int closeRequests = 0;
 
@@ -69,6 +77,7 @@ public:
     void reportCurrentException() override;
     bool askForDirectory(std::int32_t filterIndex, std::string& directory) override;
     void showHelpWindow() override { ++helpShown; }
+    void showRingSetWindow(const forms::RingSetStart& start) override { ringSetsShown.push_back(start); }
     void showPrinterSetup() override { ++printerSetupShown; }
     void closeWindow() override { ++closeRequests; }
 };

@@ -756,6 +756,19 @@ TEST_F(MainWindowLogicTest, MenuCommandsGoToTheWindow)
     EXPECT_EQ(ozi->calls(), Found) << "closing is the window's FormClose, not Exit1Click";
 }
 
+TEST_F(MainWindowLogicTest, RingSetOpensAroundTheCentreInTheShownFormat)
+{
+    started({"maps", "n", 2, 1500, 0});
+    logic->Centre = {-33.9248L, 18.4241L};
+    logic->RingSet1Click();
+    ASSERT_EQ(window.ringSetsShown.size(), 1u);
+    const forms::RingSetStart& start = window.ringSetsShown[0];
+    EXPECT_EQ(start.centre.Latitude, -33.9248L);
+    EXPECT_EQ(start.centre.Longitude, 18.4241L);
+    EXPECT_EQ(start.formatIndex, 2);
+    EXPECT_EQ(start.directory, "maps");
+}
+
 // ------------------------------------------------------------------ close
 
 struct CloseCase {

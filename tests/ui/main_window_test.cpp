@@ -38,6 +38,7 @@
 #include "ui/DD99DIR.h"
 #include "ui/fHelp.h"
 #include "ui/fMainMenu.h"
+#include "ui/fRingSet.h"
 #include "ui/mask_edit.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
@@ -460,13 +461,16 @@ TEST_F(MainWindowTest, HasItsMenuBar)
     open();
     EXPECT_EQ(w().File1->title(), "&File");
     const QList<QAction*> items = w().File1->actions();
-    ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0], w().PrinterSetup1);
-    EXPECT_EQ(items[0]->text(), "Printer &Setup");
-    EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[1], w().N1);
-    EXPECT_EQ(items[2], w().Exit1);
-    EXPECT_EQ(items[2]->text(), "E&xit");
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0], w().RingSet1);
+    EXPECT_EQ(items[0]->text(), "&Ring Set...");
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_R));
+    EXPECT_EQ(items[1], w().PrinterSetup1);
+    EXPECT_EQ(items[1]->text(), "Printer &Setup");
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[2], w().N1);
+    EXPECT_EQ(items[3], w().Exit1);
+    EXPECT_EQ(items[3]->text(), "E&xit");
     const QList<QAction*> bar = w().MainMenu1->actions();
     ASSERT_EQ(bar.size(), 2);
     EXPECT_EQ(bar[0]->menu(), w().File1);
@@ -1129,6 +1133,24 @@ void onceOpen(std::function<void(Window&)> act)
         ASSERT_NE(modal, nullptr);
         act(*modal);
     });
+}
+
+TEST_F(MainWindowTest, RingSetOpensModallyAroundTheCentre)
+{
+    open();
+    fillIn("1500", directory.path(), "ring.plt");
+    QString title, centre;
+    onceOpen<QDialog>([&](QDialog& dialog) {
+        auto* ringSet = qobject_cast<TfrmRingSet*>(&dialog);
+        ASSERT_NE(ringSet, nullptr);
+        title = ringSet->windowTitle();
+        centre = ringSet->lblCentre->text();
+        QTest::mouseClick(ringSet->btnClose, Qt::LeftButton);
+    });
+    w().RingSet1->trigger();
+    EXPECT_EQ(title, "Ring Set");
+    EXPECT_EQ(centre, QString::fromUtf8("33.92480\xC2\xB0 S  018.42410\xC2\xB0 E")) << "in the format chosen";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(settingsDirectory() + "Halomark.ini")));
 }
 
 TEST_F(MainWindowTest, TheChosenDirectoryIsUsedAtOnce)

@@ -1,0 +1,110 @@
+// The Ring Set window's logic, once for every toolkit: rings by count and
+// interval or by a list of radii, in a unit, around the main window's centre
+// or every waypoint of a file, with radials, written in any ring-file format
+// through formats::writeRingFile, so that a request gives the bytes that
+// halomark-ring gives for it. Its choices persist in "Halomark.ini"
+// (forms/ring_set_choices.h). It talks to its window through
+// forms::RingSetView.
+//
+// Errors: user errors of Create are shown in error boxes and end it with
+// nothing written; a file that cannot be written leaves the handler as
+// rtl::InOutError for the window's error boundary to report, as the main
+// window's Create does.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/formats.h"
+#include "forms/ring_set_choices.h"
+#include "forms/ring_set_preview.h"
+#include "forms/ring_set_view.h"
+#include "ring/DS04RING.h"
+
+namespace ozi {
+class OziApi;
+}  // namespace ozi
+
+namespace forms {
+
+// What the main window hands the Ring Set window when it opens it.
+struct RingSetStart {
+    TGeoPosition centre;            // the main window's Centre
+    std::int32_t formatIndex = 1;   // its position format, 0..2; -1 shows decimal degrees
+    std::string directory;          // its directory (UTF-8), for a first use
+};
+
+// The most rings of a set by count: more draw nothing new at any scale and
+// would only fill the disk.
+inline constexpr std::int32_t MostRings = 10000;
+
+// `fileName` (UTF-8) with the extension of `format`: an extension of any
+// ring-file format (".json" included, in any case) is replaced, any other
+// name gets the format's extension appended ("rings" gives "rings.gpx",
+// "rings.PLT" gives "rings.gpx", "rings.v2" gives "rings.v2.gpx"). Empty
+// stays empty.
+std::string fileNameForFormat(std::string_view fileName, formats::FileFormat format);
+
+// The radii `choices` ask for, or nothing with the error box's text
+// (UTF-8) in `fault` and the control to correct in `faultControl`.
+// By count: RingCount rings (1..MostRings) at k times Interval, k = 1 ..
+// RingCount; by list: each radius of Radii, separated by commas. A distance
+// is a number without a unit (ring::parseRadius), in the unit chosen; none
+// may be 0 or lie beyond 2147483647 m, as halomark-ring refuses.
+std::optional<std::vector<ring::Radius>> radiiOf(const RingSetChoices& choices, std::string& fault,
+                                                 RingSetControl& faultControl);
+
+class RingSetLogic {
+public:
+    // The logic of `view`, loading into OziExplorer through `ozi`, with
+    // "Halomark.ini" in `settingsDirectory` (ending in the path separator).
+    // All must outlive the logic. Nothing is read or shown until FormShow.
+    RingSetLogic(RingSetView& view, ozi::OziApi& ozi, std::string settingsDirectory, RingSetStart start);
+
+    // The window is about to be shown: the remembered choices (or the
+    // defaults, for what "Halomark.ini" lacks) into the controls, the centre
+    // shown, the controls enabled as the choices allow, the preview drawn.
+    void FormShow();
+    // The window closes: the choices into "Halomark.ini" (a failure is
+    // reported, and the window closes all the same).
+    void FormClose();
+    // Any control's value changed (a click, a key, a choice): the controls
+    // enabled as the choices allow, the preview drawn again.
+    void ValuesChange();
+    // The format chosen: the file name's extension kept to it, then
+    // ValuesChange.
+    void cmbxFormatChange();
+    // "..." of the waypoint file: the file chooser, from the file's path.
+    void btnCentreFileLookClick();
+    // "..." of the directory: the directory chooser with the track files'
+    // filter, from the directory field's text.
+    void btnDirLookClick();
+    // Create: the values checked in the order of the window (a box and the
+    // focus moved for the first that fails), the zero centre asked about, a
+    // question before an existing file is replaced, then the file (or one a
+    // waypoint, all replaced together or none) written, the track loaded
+    // into OziExplorer as track 50 when asked, and one Information box
+    // naming what was written.
+    void btnCreateClick();
+    void btnCloseClick();
+
+    // The choices as the controls show them now.
+    RingSetChoices shownChoices() const;
+
+private:
+    void showChoices(const RingSetChoices& choices);
+    void enableControls(const RingSetChoices& choices);
+    void drawPreview(const RingSetChoices& choices);
+    std::optional<std::vector<formats::Centre>> centres(const RingSetChoices& choices);
+    void fail(RingSetControl control, const std::string& text);
+
+    RingSetView& view_;
+    ozi::OziApi& ozi_;
+    std::string settingsDirectory_;
+    RingSetStart start_;
+};
+
+}  // namespace forms

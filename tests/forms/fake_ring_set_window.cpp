@@ -1,0 +1,85 @@
+#include "fake_ring_set_window.h"
+
+namespace forms_test {
+
+namespace {
+
+// The other button of a radio pair, or none.
+std::optional<forms::RingSetControl> partner(forms::RingSetControl control)
+{
+    using C = forms::RingSetControl;
+    switch (control) {
+    case C::CentreOfMainWindow: return C::CentreFromFile;
+    case C::CentreFromFile: return C::CentreOfMainWindow;
+    case C::RingsByCount: return C::RingsByList;
+    case C::RingsByList: return C::RingsByCount;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string FakeRingSetWindow::text(Control control) const
+{
+    const auto found = texts.find(control);
+    return found == texts.end() ? std::string() : found->second;
+}
+
+std::int32_t FakeRingSetWindow::number(Control control) const
+{
+    const auto found = numbers.find(control);
+    return found == numbers.end() ? 0 : found->second;
+}
+
+int FakeRingSetWindow::item(Control control) const
+{
+    const auto found = items.find(control);
+    return found == items.end() ? -1 : found->second;
+}
+
+bool FakeRingSetWindow::ticked(Control control) const
+{
+    const auto found = ticks.find(control);
+    return found != ticks.end() && found->second;
+}
+
+void FakeRingSetWindow::setTicked(Control control, bool tick)
+{
+    ticks[control] = tick;
+    if (const auto other = partner(control); other && tick)
+        ticks[*other] = false;
+}
+
+void FakeRingSetWindow::showPreview(const forms::PreviewDrawing& drawing)
+{
+    preview = drawing;
+    ++previewsShown;
+}
+
+forms::MessageAnswer FakeRingSetWindow::showMessage(forms::MessageKind kind, std::string_view text)
+{
+    return answeredMessage(shown, confirmationAnswers, kind, text);
+}
+
+void FakeRingSetWindow::reportCurrentException()
+{
+    reports.push_back(currentExceptionText());
+}
+
+bool FakeRingSetWindow::askForDirectory(std::int32_t, std::string& directory)
+{
+    if (!chosenDirectory)
+        return false;
+    directory = *chosenDirectory;
+    return true;
+}
+
+bool FakeRingSetWindow::askForCentreFile(std::string& path)
+{
+    if (!chosenCentreFile)
+        return false;
+    path = *chosenCentreFile;
+    return true;
+}
+
+}  // namespace forms_test
