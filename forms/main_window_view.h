@@ -113,3 +113,25 @@ public:
 };
 
 }  // namespace forms
+
+// The declarations of MainWindowView's functions, for the class of each
+// toolkit that implements the view (ui/fMainMenu.h, winui/fMainMenu.h): one
+// list, so that a function the view gains is declared in both alike.
+#define FORMS_MAIN_WINDOW_VIEW_FUNCTIONS \
+    std::string fieldText(forms::MainField field) const override; \
+    void setFieldText(forms::MainField field, std::string_view text) override; \
+    void setCoordinateMasks(std::string_view latitudeMask, std::string_view longitudeMask) override; \
+    std::int32_t formatIndex() const override; \
+    void setFormatIndex(std::int32_t index) override; \
+    std::int32_t radius() const override; \
+    void setRadius(std::int32_t metres) override; \
+    bool autoLoadTicked() const override; \
+    void setAutoLoadTicked(bool ticked) override; \
+    void focusField(forms::MainField field) override; \
+    forms::MessageAnswer showMessage(forms::MessageKind kind, std::string_view text) override; \
+    void reportCurrentException() override; \
+    bool askForDirectory(std::int32_t filterIndex, std::string& directory) override; \
+    void showHelpWindow() override; \
+    void showRingSetWindow(const forms::RingSetStart& start) override; \
+    void showPrinterSetup() override; \
+    void closeWindow() override;

@@ -92,3 +92,27 @@ public:
 };
 
 }  // namespace forms
+
+// The declarations of RingSetView's functions, for the window of each
+// toolkit that implements the view (ui/fRingSet.h, winui/fRingSet.cpp): one
+// list, so that a function the view gains is declared in both alike.
+#define FORMS_RING_SET_VIEW_FUNCTIONS \
+    std::string text(forms::RingSetControl control) const override; \
+    void setText(forms::RingSetControl control, std::string_view text) override; \
+    std::int32_t number(forms::RingSetControl control) const override; \
+    void setNumber(forms::RingSetControl control, std::int32_t value) override; \
+    int item(forms::RingSetControl control) const override; \
+    void setItem(forms::RingSetControl control, int index) override; \
+    bool ticked(forms::RingSetControl control) const override; \
+    void setTicked(forms::RingSetControl control, bool ticked) override; \
+    void setEnabled(forms::RingSetControl control, bool enabled) override; \
+    void focus(forms::RingSetControl control) override; \
+    void setCentreText(std::string_view text) override; \
+    int previewWidth() const override; \
+    int previewHeight() const override; \
+    void showPreview(const forms::PreviewDrawing& drawing) override; \
+    forms::MessageAnswer showMessage(forms::MessageKind kind, std::string_view text) override; \
+    void reportCurrentException() override; \
+    bool askForDirectory(std::int32_t filterIndex, std::string& directory) override; \
+    bool askForCentreFile(std::string& path) override; \
+    void closeWindow() override;

@@ -100,23 +100,7 @@ private:
     void connectHandlers();
 
     // ------------------------------------------- forms::MainWindowView
-    std::string fieldText(forms::MainField field) const override;
-    void setFieldText(forms::MainField field, std::string_view text) override;
-    void setCoordinateMasks(std::string_view latitudeMask, std::string_view longitudeMask) override;
-    std::int32_t formatIndex() const override;
-    void setFormatIndex(std::int32_t index) override;
-    std::int32_t radius() const override;
-    void setRadius(std::int32_t metres) override;
-    bool autoLoadTicked() const override;
-    void setAutoLoadTicked(bool ticked) override;
-    void focusField(forms::MainField field) override;
-    forms::MessageAnswer showMessage(forms::MessageKind kind, std::string_view text) override;
-    void reportCurrentException() override;
-    bool askForDirectory(std::int32_t filterIndex, std::string& directory) override;
-    void showHelpWindow() override;
-    void showRingSetWindow(const forms::RingSetStart& start) override;
-    void showPrinterSetup() override;
-    void closeWindow() override;
+    FORMS_MAIN_WINDOW_VIEW_FUNCTIONS
 
     QWidget* control(forms::MainField field) const;
 

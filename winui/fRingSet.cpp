@@ -87,25 +87,7 @@ private:
     void FormClose();
 
     // ---------------------------------------------- forms::RingSetView
-    std::string text(Control which) const override;
-    void setText(Control which, std::string_view value) override;
-    std::int32_t number(Control which) const override;
-    void setNumber(Control which, std::int32_t value) override;
-    int item(Control which) const override;
-    void setItem(Control which, int index) override;
-    bool ticked(Control which) const override;
-    void setTicked(Control which, bool on) override;
-    void setEnabled(Control which, bool enabled) override;
-    void focus(Control which) override;
-    void setCentreText(std::string_view value) override;
-    int previewWidth() const override;
-    int previewHeight() const override;
-    void showPreview(const forms::PreviewDrawing& drawing) override;
-    forms::MessageAnswer showMessage(forms::MessageKind kind, std::string_view value) override;
-    void reportCurrentException() override;
-    bool askForDirectory(std::int32_t filterIndex, std::string& directory) override;
-    bool askForCentreFile(std::string& path) override;
-    void closeWindow() override;
+    FORMS_RING_SET_VIEW_FUNCTIONS
 
     HWND window_ = nullptr;
     forms::RingSetLogic logic_;
