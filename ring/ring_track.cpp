@@ -114,15 +114,11 @@ public:
     // The 361 points of one ring, azimuth rising from 0 or falling from 360.
     void writeRing(TGeoPosition centre, std::int32_t radius, std::int32_t ellipsoid, bool rising)
     {
-        TDirectProblem problem;
-        problem.Ellipsoid = ellipsoid;
-        problem.StartLat = centre.Latitude;
-        problem.StartLon = centre.Longitude;
-        problem.Distance = radius;
+        const geodesy::DirectFromStart start(ellipsoid, centre.Latitude, centre.Longitude);
         for (int step = 0; step <= LastAzimuth; ++step) {
-            problem.Azimuth = rising ? step : LastAzimuth - step;
-            GeodeticDirect(problem);
-            writePoint(problem.EndLat, problem.EndLon);
+            rtl::Extended latitude, longitude;
+            start.solve(rising ? step : LastAzimuth - step, radius, latitude, longitude);
+            writePoint(latitude, longitude);
         }
     }
 
