@@ -1,8 +1,14 @@
 // halomark-ring as a whole process: 1,000 centres from a CSV file, 3 rings
-// each, to GeoJSON, against GeographicLib's GeodSolve computing the same
-// 1,083,000 points (1,000 x 3 x 361) from a text file of direct problems.
-// Both run as programs with their files on disk, in the same run, so the
-// ratio of their times is what to read (goal: halomark-ring at most half).
+// each, to GeoJSON, on one thread, on two and on one a core, against
+//   - GeographicLib's GeodSolve computing the same 1,083,000 points
+//     (1,000 x 3 x 361) from a text file of direct problems (goal:
+//     halomark-ring at most half);
+//   - a pyproj script (pyproj_rings.py) that reads the same CSV and computes
+//     the same points with the vectorised Geod.fwd, writing nothing (goal:
+//     halomark-ring, reading, computing and writing, at most its time).
+// All run as programs with their files on disk, in the same run, so the
+// ratio of their times is what to read. The centres are a fixed grid, the
+// same in every run.
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -71,12 +77,23 @@ const Inputs& inputs()
     return made;
 }
 
+// "1000,5000,10000"
+std::string radiiList()
+{
+    std::string list;
+    for (const double radius : Radii)
+        list += (list.empty() ? "" : ",") + std::to_string(static_cast<int>(radius));
+    return list;
+}
+
+// The argument: threads, or 0 for halomark-ring's default, one a core.
 void BM_HalomarkRingCentresToGeoJson(benchmark::State& state)
 {
     const Inputs& in = inputs();
     const std::string output = in.scratch.file("rings.geojson");
-    const std::string command = quoted(HALOMARK_RING_EXECUTABLE) + " --centres " + quoted(in.csv) +
-                                " --radius 1000,5000,10000 --output " + quoted(output) + " >/dev/null";
+    const std::string threads = state.range(0) > 0 ? " --threads " + std::to_string(state.range(0)) : "";
+    const std::string command = quoted(HALOMARK_RING_EXECUTABLE) + " --centres " + quoted(in.csv) + " --radius " +
+                                radiiList() + threads + " --output " + quoted(output) + " >/dev/null";
     for (auto _ : state)
         runOrFail(state, command);
     state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
@@ -96,7 +113,29 @@ void BM_GeodSolveSamePoints(benchmark::State& state)
     state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
 }
 
+void BM_PyprojFwdSamePoints(benchmark::State& state)
+{
+    if (std::system("/usr/bin/python3 -c 'import numpy, pyproj' 2>/dev/null") != 0) {
+        state.SkipWithError("pyproj for Debian's Python (python3-pyproj) is not installed");
+        return;
+    }
+    const Inputs& in = inputs();
+    const std::string command =
+        "/usr/bin/python3 " + quoted(PYPROJ_RINGS_SCRIPT) + " " + quoted(in.csv) + " " + radiiList();
+    for (auto _ : state)
+        runOrFail(state, command);
+    state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
+}
+
 }  // namespace
 
-BENCHMARK(BM_HalomarkRingCentresToGeoJson)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_HalomarkRingCentresToGeoJson)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
+BENCHMARK(BM_PyprojFwdSamePoints)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_GeodSolveSamePoints)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

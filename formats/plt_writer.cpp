@@ -9,6 +9,7 @@ namespace formats {
 void writePlt(const RingSet& set, rtl::FileSink& sink)
 {
     std::vector<ring::TrackRing> rings;
+    rings.reserve(set.centres.size() * set.radii.size());
     for (const Centre& centre : set.centres)
         for (const ring::Radius& radius : set.radii)
             rings.push_back({centre.position, radius});
