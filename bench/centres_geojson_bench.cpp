@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "tests/support/scratch_directory.h"
@@ -58,10 +59,29 @@ void writeInputs(const std::string& csv, const std::string& problems)
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-void runOrFail(benchmark::State& state, const std::string& command)
+// The processor time (user and system) of the finished child processes so
+// far, seconds.
+double childrenSeconds()
 {
-    if (std::system(command.c_str()) != 0)
-        state.SkipWithError(("failed: " + command).c_str());
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs `command` once an iteration, and counts its processor time as well
+// ("process_cpu_s", seconds an iteration): on a busy machine the wall time
+// of a process on several cores says little, its processor time still does.
+void runEachIteration(benchmark::State& state, const std::string& command)
+{
+    const double before = childrenSeconds();
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError(("failed: " + command).c_str());
+    state.counters["process_cpu_s"] =
+        benchmark::Counter(childrenSeconds() - before, benchmark::Counter::kAvgIterations);
 }
 
 struct Inputs {
@@ -94,8 +114,7 @@ void BM_HalomarkRingCentresToGeoJson(benchmark::State& state)
     const std::string threads = state.range(0) > 0 ? " --threads " + std::to_string(state.range(0)) : "";
     const std::string command = quoted(HALOMARK_RING_EXECUTABLE) + " --centres " + quoted(in.csv) + " --radius " +
                                 radiiList() + threads + " --output " + quoted(output) + " >/dev/null";
-    for (auto _ : state)
-        runOrFail(state, command);
+    runEachIteration(state, command);
     state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
 }
 
@@ -108,8 +127,7 @@ void BM_GeodSolveSamePoints(benchmark::State& state)
     const Inputs& in = inputs();
     const std::string command =
         "GeodSolve < " + quoted(in.problems) + " > " + quoted(in.scratch.file("points.txt"));
-    for (auto _ : state)
-        runOrFail(state, command);
+    runEachIteration(state, command);
     state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
 }
 
@@ -122,8 +140,7 @@ void BM_PyprojFwdSamePoints(benchmark::State& state)
     const Inputs& in = inputs();
     const std::string command =
         "/usr/bin/python3 " + quoted(PYPROJ_RINGS_SCRIPT) + " " + quoted(in.csv) + " " + radiiList();
-    for (auto _ : state)
-        runOrFail(state, command);
+    runEachIteration(state, command);
     state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
 }
 
