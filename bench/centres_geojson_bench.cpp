@@ -1,14 +1,21 @@
 // halomark-ring as a whole process: 1,000 centres from a CSV file, 3 rings
-// each, to GeoJSON, against GeographicLib's GeodSolve computing the same
-// 1,083,000 points (1,000 x 3 x 361) from a text file of direct problems.
-// Both run as programs with their files on disk, in the same run, so the
-// ratio of their times is what to read (goal: halomark-ring at most half).
+// each, to GeoJSON, on one thread, on two and on one a core, against
+//   - GeographicLib's GeodSolve computing the same 1,083,000 points
+//     (1,000 x 3 x 361) from a text file of direct problems (goal:
+//     halomark-ring at most half);
+//   - a pyproj script (pyproj_rings.py) that reads the same CSV and computes
+//     the same points with the vectorised Geod.fwd, writing nothing (goal:
+//     halomark-ring, reading, computing and writing, at most its time).
+// All run as programs with their files on disk, in the same run, so the
+// ratio of their times is what to read. The centres are a fixed grid, the
+// same in every run.
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "tests/support/scratch_directory.h"
@@ -52,10 +59,29 @@ void writeInputs(const std::string& csv, const std::string& problems)
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-void runOrFail(benchmark::State& state, const std::string& command)
+// The processor time (user and system) of the finished child processes so
+// far, seconds.
+double childrenSeconds()
 {
-    if (std::system(command.c_str()) != 0)
-        state.SkipWithError(("failed: " + command).c_str());
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs `command` once an iteration, and counts its processor time as well
+// ("process_cpu_s", seconds an iteration): on a busy machine the wall time
+// of a process on several cores says little, its processor time still does.
+void runEachIteration(benchmark::State& state, const std::string& command)
+{
+    const double before = childrenSeconds();
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError(("failed: " + command).c_str());
+    state.counters["process_cpu_s"] =
+        benchmark::Counter(childrenSeconds() - before, benchmark::Counter::kAvgIterations);
 }
 
 struct Inputs {
@@ -71,14 +97,24 @@ const Inputs& inputs()
     return made;
 }
 
+// "1000,5000,10000"
+std::string radiiList()
+{
+    std::string list;
+    for (const double radius : Radii)
+        list += (list.empty() ? "" : ",") + std::to_string(static_cast<int>(radius));
+    return list;
+}
+
+// The argument: threads, or 0 for halomark-ring's default, one a core.
 void BM_HalomarkRingCentresToGeoJson(benchmark::State& state)
 {
     const Inputs& in = inputs();
     const std::string output = in.scratch.file("rings.geojson");
-    const std::string command = quoted(HALOMARK_RING_EXECUTABLE) + " --centres " + quoted(in.csv) +
-                                " --radius 1000,5000,10000 --output " + quoted(output) + " >/dev/null";
-    for (auto _ : state)
-        runOrFail(state, command);
+    const std::string threads = state.range(0) > 0 ? " --threads " + std::to_string(state.range(0)) : "";
+    const std::string command = quoted(HALOMARK_RING_EXECUTABLE) + " --centres " + quoted(in.csv) + " --radius " +
+                                radiiList() + threads + " --output " + quoted(output) + " >/dev/null";
+    runEachIteration(state, command);
     state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
 }
 
@@ -91,12 +127,32 @@ void BM_GeodSolveSamePoints(benchmark::State& state)
     const Inputs& in = inputs();
     const std::string command =
         "GeodSolve < " + quoted(in.problems) + " > " + quoted(in.scratch.file("points.txt"));
-    for (auto _ : state)
-        runOrFail(state, command);
+    runEachIteration(state, command);
+    state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
+}
+
+void BM_PyprojFwdSamePoints(benchmark::State& state)
+{
+    if (std::system("/usr/bin/python3 -c 'import numpy, pyproj' 2>/dev/null") != 0) {
+        state.SkipWithError("pyproj for Debian's Python (python3-pyproj) is not installed");
+        return;
+    }
+    const Inputs& in = inputs();
+    const std::string command =
+        "/usr/bin/python3 " + quoted(PYPROJ_RINGS_SCRIPT) + " " + quoted(in.csv) + " " + radiiList();
+    runEachIteration(state, command);
     state.counters["points"] = static_cast<double>(Centres) * std::size(Radii) * PointsARing;
 }
 
 }  // namespace
 
-BENCHMARK(BM_HalomarkRingCentresToGeoJson)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_HalomarkRingCentresToGeoJson)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
+BENCHMARK(BM_PyprojFwdSamePoints)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_GeodSolveSamePoints)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

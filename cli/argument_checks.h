@@ -66,6 +66,9 @@ void checkDescription(std::string_view option, std::string_view utf8Text);
 // The largest radius taken, metres either way: the whole 32-bit range that
 // the track file's radius always had.
 inline constexpr double MaxRadiusMetres = std::numeric_limits<std::int32_t>::max();
+// The most threads --threads takes.
+inline constexpr int MaxThreads = 256;
+
 // "more than 2147483647 m either way", the end of a refusal of a distance.
 std::string tooLongText();
 

@@ -253,6 +253,8 @@ RingCommand readCommand(const GivenOptions& given)
         command.to = byExtension->format;
     checkFormatOptions(given, command.to);
     command.polygons = given.has(Id::Polygon);
+    if (const std::string* threads = given(Id::Threads))
+        command.threads = static_cast<unsigned>(wholeNumberIn(n(Id::Threads), *threads, 1, MaxThreads));
     return command;
 }
 

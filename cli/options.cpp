@@ -150,6 +150,11 @@ constexpr OptionRow Rows[] = {
                             "round both poles is the world's outline with the uncovered cap as a hole\n"
                             "(or notched round it where the cap crosses the antimeridian).");
      }},
+    {Id::Threads, "--threads", "", Kind::Value, "N", Group::Output, {}, {}, {}, {}, {},
+     [] {
+         return "compute the rings on N threads, 1 to " + number(MaxThreads) +
+                "\n(default: one a core of the machine); the file is the\nsame for any N";
+     }},
     {Id::Colour, "--colour", "", Kind::Value, "N", Group::Track, {}, {}, {},
      FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"}, {},
      [] { return "track colour as a whole number (default " + number(ring::CreateColour) + ")"; }},

@@ -32,6 +32,7 @@ enum class OptionId : std::uint8_t {
     OutputDir,
     To,
     Polygon,
+    Threads,
     Colour,
     Fill,
     Description,

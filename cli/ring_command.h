@@ -13,6 +13,7 @@
 #include "formats/formats.h"
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
+#include "rtl/ordered_work.h"
 
 namespace cli {
 
@@ -44,6 +45,7 @@ struct RingCommand {
     std::optional<std::string> description;          // plt only, Windows-1252
     formats::FileFormat to = formats::FileFormat::Plt;
     bool polygons = false;    // geojson only
+    unsigned threads = rtl::machineThreads();  // --threads, 1..MaxThreads of argument_checks.h
     std::string output;       // the path as given, or StandardStream; empty with outputDirectory
     std::string outputDirectory;  // --output-dir as given
     // The chosen coordinate format, whose formatter shows the centre in the closing line.

@@ -54,6 +54,7 @@ void writeRingsFile(const RingCommand& command, std::span<const formats::Centre>
     set.fillStyle = command.fillStyle;
     set.colour = command.colour;
     set.description = command.description;
+    set.threads = command.threads;
     set.progress = [&progress, ringsBefore](std::size_t done, std::size_t) { progress.show(ringsBefore + done); };
     formats::writeRingFile(command.to, set, sink);
 }

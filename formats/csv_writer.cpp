@@ -14,10 +14,11 @@ constexpr std::string_view CsvHeader = "ring,point,latitude,longitude\r\n";
 
 void writeCsv(const RingSet& set, rtl::FileSink& sink)
 {
-    std::string out(CsvHeader);
-    std::size_t ringNumber = 0;
-    support::forEachRing(set, [&](const Centre&, const ring::Radius&, const auto& points) {
-        const std::string ringText = std::to_string(++ringNumber) + ",";
+    sink.write(CsvHeader);
+    support::forEachRing(set, sink, [](const support::RingPlace& place, const Centre&, const ring::Radius&,
+                                       const auto& points) {
+        std::string out;
+        const std::string ringText = std::to_string(place.inFile + 1) + ",";
         std::size_t pointNumber = 0;
         for (const TGeoPosition& point : points) {
             out += ringText;
@@ -28,10 +29,8 @@ void writeCsv(const RingSet& set, rtl::FileSink& sink)
             out += support::coordinateText(ring::normalisedLongitude(point.Longitude));
             out += "\r\n";
         }
-        sink.write(out);
-        out.clear();
+        return out;
     });
-    sink.write(out);
 }
 
 }  // namespace formats

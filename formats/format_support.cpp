@@ -87,4 +87,17 @@ std::string ringDescriptionText(const Centre& centre, const ring::Radius& radius
            ellipsoidName(ellipsoid);
 }
 
+std::optional<RingPlace> RingOrder::next() noexcept
+{
+    if (place_.centre >= set_.centres.size() || set_.radii.empty())
+        return std::nullopt;
+    const RingPlace place = place_;
+    ++place_.inFile;
+    if (++place_.radius == set_.radii.size()) {
+        place_.radius = 0;
+        ++place_.centre;
+    }
+    return place;
+}
+
 }  // namespace formats::support

@@ -2,11 +2,14 @@
 // lines and the ellipsoid's name. Not part of the unit's interface.
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "formats/formats.h"
+#include "rtl/ordered_work.h"
 
 namespace formats::support {
 
@@ -34,20 +37,56 @@ std::string ellipsoidName(std::int32_t code);
 // radius 1609.344 m, WGS_84".
 std::string ringDescriptionText(const Centre& centre, const ring::Radius& radius, std::int32_t ellipsoid);
 
-// Calls `ring(centre, radius, points)` for every ring of the set, centre by
-// centre, radius by radius, with the ring's points (longitudes as the solver
-// gives them), and the set's progress after each.
-template <typename RingFunction>
-void forEachRing(const RingSet& set, RingFunction&& ring)
+// Where a ring stands in its file.
+struct RingPlace {
+    std::size_t centre = 0;  // its centre's index in set.centres
+    std::size_t radius = 0;  // its radius's index in set.radii
+    std::size_t inFile = 0;  // its index among the file's rings, from 0
+};
+
+// The rings of the set in the file's order: centre by centre, radius by
+// radius.
+class RingOrder {
+public:
+    explicit RingOrder(const RingSet& set) : set_(set) {}
+    std::size_t inAll() const noexcept { return set_.centres.size() * set_.radii.size(); }
+    // The next ring's place; nothing after the last.
+    std::optional<RingPlace> next() noexcept;
+
+private:
+    const RingSet& set_;
+    RingPlace place_;
+};
+
+// Writes every ring of the set into `sink` as `formatRing(place, centre,
+// radius, points)` makes its text (points as ring::ringPoints gives them,
+// longitudes as the solver gives them), in the file's order, and tells the
+// set's progress after each. The rings are computed and formatted on
+// set.threads threads at once, so formatRing must touch no shared mutable
+// state (what depends on the ring's place comes from `place`); they are
+// written in order on the calling thread, with a few rings a thread in
+// flight at most. Throws what the sink or formatRing throws.
+template <typename FormatRing>
+void forEachRing(const RingSet& set, rtl::FileSink& sink, FormatRing&& formatRing)
 {
-    const std::size_t inAll = set.centres.size() * set.radii.size();
+    RingOrder order(set);
+    const std::size_t inAll = order.inAll();
     std::size_t done = 0;
-    for (const Centre& centre : set.centres)
-        for (const ring::Radius& radius : set.radii) {
-            ring(centre, radius, ring::ringPoints(centre.position, radius.metres, set.ellipsoid, set.points));
+    rtl::computeInOrder<RingPlace, std::string>(
+        static_cast<unsigned>(std::min<std::size_t>(std::max(set.threads, 1U), inAll)),
+        [&order] { return order.next(); },
+        [&set, &formatRing](const RingPlace& place) {
+            const Centre& centre = set.centres[place.centre];
+            const ring::Radius& radius = set.radii[place.radius];
+            return std::string(formatRing(place, centre, radius,
+                                          ring::ringPoints(centre.position, radius.metres, set.ellipsoid,
+                                                           set.points)));
+        },
+        [&](std::string&& text) {
+            sink.write(text);
             if (set.progress)
                 set.progress(++done, inAll);
-        }
+        });
 }
 
 }  // namespace formats::support

@@ -47,7 +47,11 @@ struct RingSet {
     std::int32_t fillStyle = ring::CreateFillStyle;
     std::int32_t colour = ring::CreateColour;
     std::optional<std::string> description;      // Windows-1252; ring::tracksDescription(radii) when none
-    // Called after each ring with the rings written so far, when set.
+    // Threads that compute and format the rings, from 1 (rtl::machineThreads
+    // for every core); the file's bytes are the same for any number.
+    unsigned threads = 1;
+    // Called after each ring with the rings written so far, when set, on the
+    // thread that writes.
     std::function<void(std::size_t ringsDone, std::size_t ringsInAll)> progress;
 };
 
@@ -87,8 +91,7 @@ std::string ringName(const Centre& centre, const ring::Radius& radius);
 // written with "." and nine decimals of a degree (0.1 mm), longitudes
 // brought into -180..180; the texts are UTF-8 whatever the names held.
 //
-// OziExplorer track: ring::writeRingsTrack with the set's track fields; the
-// progress is told once, at the end.
+// OziExplorer track: ring::writeRingsTrack with the set's track fields.
 void writePlt(const RingSet& set, rtl::FileSink& sink);
 // GPX 1.1: a waypoint a centre, then one track a ring named by ringName.
 void writeGpx(const RingSet& set, rtl::FileSink& sink);

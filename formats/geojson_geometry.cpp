@@ -29,6 +29,7 @@
 
 #include "formats/format_support.h"
 #include "geodesy/DS02GEO.h"
+#include "rtl/number_format.h"
 
 namespace formats {
 
@@ -36,16 +37,10 @@ namespace geojson {
 
 std::int64_t writtenUnits(rtl::Extended degrees)
 {
-    // The text has exactly nine decimals: its digits are the units.
-    const std::string text = support::coordinateText(degrees);
-    std::int64_t units = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9')
-            units = units * 10 + (c - '0');
-        else if (c != '.' && c != '-')
-            throw rtl::ConvertError(text);  // "NAN", "INF"
-    }
-    return text.front() == '-' ? -units : units;
+    // The digits of the text with exactly nine decimals are the units.
+    if (const std::optional<std::int64_t> units = rtl::scaledToUnits(degrees, support::CoordinateDecimals))
+        return *units;
+    throw rtl::ConvertError(support::coordinateText(degrees));  // "NAN", "INF"
 }
 
 std::string decimalText(std::int64_t units)

@@ -13,7 +13,8 @@ inline constexpr std::int64_t UnitsPerDegree = 1'000'000'000;
 
 // The coordinate as written: `degrees` rounded to nine decimals exactly as
 // the other formats' texts round it (support::coordinateText), in units of
-// 1e-9 degree. Throws rtl::ConvertError for NaN and the infinities.
+// 1e-9 degree. Throws rtl::ConvertError for NaN, the infinities and
+// magnitudes of 10^8 degrees or more, whose units would not fit.
 std::int64_t writtenUnits(rtl::Extended degrees);
 
 // The JSON number of `units` of 1e-9 degree, or of `units` of 1e-9 of

@@ -112,20 +112,18 @@ void appendFeature(std::string& out, const Centre& centre, const ring::Radius& r
 void writeGeoJson(const RingSet& set, rtl::FileSink& sink)
 {
     const std::string ellipsoid = support::ellipsoidName(set.ellipsoid);
-    std::string out = "{\"type\":\"FeatureCollection\",\"features\":[\n";
-    bool first = true;
-    support::forEachRing(set, [&](const Centre& centre, const ring::Radius& radius, const auto& points) {
+    sink.write("{\"type\":\"FeatureCollection\",\"features\":[\n");
+    support::forEachRing(set, sink, [&](const support::RingPlace& place, const Centre& centre,
+                                        const ring::Radius& radius, const auto& points) {
         const RingCircle circle{centre.position, radius.metres, set.ellipsoid};
         const RingGeometry geometry = set.polygons ? polygonGeometry(circle, points) : lineGeometry(circle, points);
-        if (!first)
+        std::string out;
+        if (place.inFile > 0)
             out += ",\n";
-        first = false;
         appendFeature(out, centre, radius, geometry, set.polygons, ellipsoid);
-        sink.write(out);
-        out.clear();
+        return out;
     });
-    out += "\n]}\n";
-    sink.write(out);
+    sink.write("\n]}\n");
 }
 
 }  // namespace formats

@@ -41,21 +41,21 @@ void writeGpx(const RingSet& set, rtl::FileSink& sink)
             out += "<name>" + support::xmlEscaped(centre.name) + "</name>";
         out += "</wpt>\n";
     }
-    support::forEachRing(set, [&](const Centre& centre, const ring::Radius& radius, const auto& points) {
-        out += "  <trk>\n    <name>" + support::xmlEscaped(ringName(centre, radius)) + "</name>\n    <desc>" +
-               support::xmlEscaped(support::ringDescriptionText(centre, radius, set.ellipsoid)) +
-               "</desc>\n    <trkseg>\n";
-        for (const TGeoPosition& point : points) {
-            out += "      <trkpt ";
-            appendPosition(out, point);
-            out += "/>\n";
-        }
-        out += "    </trkseg>\n  </trk>\n";
-        sink.write(out);
-        out.clear();
-    });
-    out += GpxEnd;
     sink.write(out);
+    support::forEachRing(set, sink, [&set](const support::RingPlace&, const Centre& centre,
+                                           const ring::Radius& radius, const auto& points) {
+        std::string text = "  <trk>\n    <name>" + support::xmlEscaped(ringName(centre, radius)) + "</name>\n    <desc>" +
+                           support::xmlEscaped(support::ringDescriptionText(centre, radius, set.ellipsoid)) +
+                           "</desc>\n    <trkseg>\n";
+        for (const TGeoPosition& point : points) {
+            text += "      <trkpt ";
+            appendPosition(text, point);
+            text += "/>\n";
+        }
+        text += "    </trkseg>\n  </trk>\n";
+        return text;
+    });
+    sink.write(GpxEnd);
 }
 
 }  // namespace formats

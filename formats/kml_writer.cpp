@@ -26,16 +26,16 @@ void appendTuple(std::string& out, const TGeoPosition& position)
 
 void writeKml(const RingSet& set, rtl::FileSink& sink)
 {
-    std::string out(KmlStart);
-    const Centre* open = nullptr;
-    const auto closeFolder = [&] {
-        if (open != nullptr)
-            out += "  </Folder>\n";
-    };
-    support::forEachRing(set, [&](const Centre& centre, const ring::Radius& radius, const auto& points) {
-        if (open != &centre) {
-            closeFolder();
-            open = &centre;
+    sink.write(KmlStart);
+    // A centre's folder opens with its first ring and closes before the next
+    // centre's first ring, or at the end.
+    const std::string_view closeFolder = "  </Folder>\n";
+    support::forEachRing(set, sink, [&](const support::RingPlace& place, const Centre& centre,
+                                        const ring::Radius& radius, const auto& points) {
+        std::string out;
+        if (place.radius == 0) {
+            if (place.inFile > 0)
+                out += closeFolder;
             const std::string name = support::xmlEscaped(centre.name.empty() ? UnnamedCentre : centre.name);
             out += "  <Folder>\n    <name>" + name + "</name>\n    <Placemark>\n      <name>" + name +
                    "</name>\n      <Point><coordinates>";
@@ -54,12 +54,11 @@ void writeKml(const RingSet& set, rtl::FileSink& sink)
             appendTuple(out, point);
         }
         out += "</coordinates>\n      </LineString>\n    </Placemark>\n";
-        sink.write(out);
-        out.clear();
+        return out;
     });
-    closeFolder();
-    out += KmlEnd;
-    sink.write(out);
+    if (support::RingOrder(set).inAll() > 0)
+        sink.write(closeFolder);
+    sink.write(KmlEnd);
 }
 
 }  // namespace formats

@@ -60,6 +60,36 @@ struct TDirectProblem {
 // 80-bit evaluation and double working quantities. Writes EndLat and EndLon.
 void GeodeticDirect(TDirectProblem& problem);
 
+namespace geodesy {
+
+// GeodeticDirect from one start on one ellipsoid, for any number of azimuths
+// and distances: what depends on the start and the ellipsoid alone (the
+// ellipsoid's row, the reduced latitude's tangent, cosine and sine, the second
+// eccentricity squared) is worked out once, at construction. The results are
+// GeodeticDirect's bit for bit; GeodeticDirect is one of these a call.
+class DirectFromStart {
+public:
+    // ellipsoid: a code, see GetGeoid. startLat, startLon: degrees, north and
+    // east positive, used as given (no range forced).
+    DirectFromStart(std::int32_t ellipsoid, rtl::Extended startLat, rtl::Extended startLon);
+
+    // The end of the geodesic at `azimuth` (degrees clockwise from north)
+    // over `distance` (metres; negative goes the other way): endLat and
+    // endLon in degrees, 80-bit, the longitude not normalised to any range.
+    void solve(rtl::Extended azimuth, rtl::Extended distance, rtl::Extended& endLat,
+               rtl::Extended& endLon) const;
+
+private:
+    rtl::Extended a_ = 0;  // semi-major axis, metres, 80-bit as GetGeoid gives it
+    rtl::Extended f_ = 0;  // flattening, 80-bit
+    rtl::Extended secondEccentricitySquared_ = 0;  // 1 / r / r - 1, in 80 bits
+    // The solver's working quantities of the start, doubles: r = 1 - f,
+    // glon1 (radians), tan U1, cos U1, sin U1.
+    double r_ = 0, glon1_ = 0, tu1_ = 0, cu_ = 0, su_ = 0;
+};
+
+}  // namespace geodesy
+
 // --------------------------------------------------------- coordinate texts
 
 namespace geodesy::coordinate_kind {

@@ -61,24 +61,41 @@ inline double toDouble(X value) { return static_cast<double>(value); }
 
 }  // namespace
 
-void GeodeticDirect(TDirectProblem& problem)
+namespace geodesy {
+
+// What depends on the start and the ellipsoid alone: the lookup, r, the
+// start in radians, tan U1, cos U1 and sin U1, and 1 / r / r - 1.
+DirectFromStart::DirectFromStart(std::int32_t ellipsoid, X startLat, X startLon)
 {
     tGeoid geoid;
-    GetGeoid(problem.Ellipsoid, geoid);
-    const X a = geoid.SemiMajor;   // metres, 80-bit, used unrounded
-    const X f = geoid.Flattening;  // 80-bit, used unrounded
+    GetGeoid(ellipsoid, geoid);
+    a_ = geoid.SemiMajor;
+    f_ = geoid.Flattening;
 
-    double faz, r, glat1, glon1, tu, sf, cf, baz, cu, su, sa, c2a;
-    double x, c, d, y, sy, cy, cz, e, t1, t2, t3, glat2, glon2;
-
-    faz = toDouble(problem.Azimuth * RadiansPerDegree);
-    r = toDouble(1 - f);
-    glat1 = toDouble(problem.StartLat * RadiansPerDegree);
-    glon1 = toDouble(problem.StartLon * RadiansPerDegree);
+    r_ = toDouble(1 - f_);
+    const double glat1 = toDouble(startLat * RadiansPerDegree);
+    glon1_ = toDouble(startLon * RadiansPerDegree);
 
     X sinLat1, cosLat1;  // 80-bit intermediates of one formula, never rounded
     geodesy::x87::sincos(glat1, sinLat1, cosLat1);
-    tu = toDouble(sinLat1 * r / cosLat1);
+    tu1_ = toDouble(sinLat1 * r_ / cosLat1);
+
+    cu_ = toDouble(1 / geodesy::x87::sqrt(X(tu1_) * tu1_ + 1));
+    su_ = toDouble(X(tu1_) * cu_);
+    // Kept in 80 bits, as the intermediate of step 7's formula it is.
+    secondEccentricitySquared_ = 1 / X(r_) / r_ - 1;
+}
+
+void DirectFromStart::solve(X azimuth, X distance, X& endLat, X& endLon) const
+{
+    const X a = a_;
+    const X f = f_;
+    const double r = r_, glon1 = glon1_, cu = cu_, su = su_;
+
+    double faz, tu, sf, cf, baz, sa, c2a;
+    double x, c, d, y, sy, cy, cz, e, t1, t2, t3, glat2, glon2;
+
+    faz = toDouble(azimuth * RadiansPerDegree);
 
     X sinFaz, cosFaz;
     geodesy::x87::sincos(faz, sinFaz, cosFaz);
@@ -87,20 +104,18 @@ void GeodeticDirect(TDirectProblem& problem)
 
     baz = 0;
     if (cf != 0)
-        baz = toDouble(geodesy::x87::atan2(tu, cf) * 2);
+        baz = toDouble(geodesy::x87::atan2(tu1_, cf) * 2);
 
-    cu = toDouble(1 / geodesy::x87::sqrt(X(tu) * tu + 1));
-    su = toDouble(X(tu) * cu);
     sa = toDouble(X(cu) * sf);
     c2a = toDouble(-X(sa) * sa + 1);
 
-    x = toDouble(geodesy::x87::sqrt((1 / X(r) / r - 1) * c2a + 1) + 1);
+    x = toDouble(geodesy::x87::sqrt(secondEccentricitySquared_ * c2a + 1) + 1);
     x = toDouble((X(x) - 2) / x);
     c = toDouble(1 - X(x));
     c = toDouble((X(x) * x / 4 + 1) / c);
     d = toDouble((X(x) * x * 0.375L - 1) * x);
 
-    tu = toDouble(problem.Distance / r / a / c);
+    tu = toDouble(distance / r / a / c);
     y = tu;
 
     int passes = 0;
@@ -138,6 +153,14 @@ void GeodeticDirect(TDirectProblem& problem)
     glon2 = toDouble(X(glon1) + x - (1 - X(c)) * d * f);
 
     // Stored as 80-bit values; the longitude is deliberately not wrapped.
-    problem.EndLat = X(glat2) * DegreesPerRadian;
-    problem.EndLon = X(glon2) * DegreesPerRadian;
+    endLat = X(glat2) * DegreesPerRadian;
+    endLon = X(glon2) * DegreesPerRadian;
+}
+
+}  // namespace geodesy
+
+void GeodeticDirect(TDirectProblem& problem)
+{
+    const geodesy::DirectFromStart start(problem.Ellipsoid, problem.StartLat, problem.StartLon);
+    start.solve(problem.Azimuth, problem.Distance, problem.EndLat, problem.EndLon);
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <windows.h>
 
-#include "ozi/floating_point_state.h"
+#include "rtl/floating_point_state.h"
 
 namespace {
 
@@ -29,16 +29,16 @@ std::atomic<ozi::MapDblClickProc> registeredProc{nullptr};
 // The program's floating-point state, recorded when the binding is made;
 // written before registeredProc, so that the entry that reads registeredProc
 // sees it.
-ozi::FloatingPointState programState;
+rtl::FloatingPointState programState;
 
 // While the double-click entry runs: the program's state in force, the
 // library's own put back on return.
 class ProgramStateInForce {
 public:
-    ProgramStateInForce() { ozi::setFloatingPointState(programState); }
+    ProgramStateInForce() { rtl::setFloatingPointState(programState); }
 
 private:
-    ozi::FloatingPointStateKeeper librarys_;
+    rtl::FloatingPointStateKeeper librarys_;
 };
 
 bool forceLoaderFallback = false;
@@ -191,10 +191,10 @@ public:
     {
         // Recorded once, before the first foreign code runs.
         if (!programStateRecorded_) {
-            programState = ozi::currentFloatingPointState();
+            programState = rtl::currentFloatingPointState();
             programStateRecorded_ = true;
         }
-        const ozi::FloatingPointStateKeeper state;
+        const rtl::FloatingPointStateKeeper state;
         HMODULE library = loadLibrary();
         if (library == nullptr)
             return;
@@ -214,7 +214,7 @@ public:
     {
         if (!bound_)
             return NotFound;
-        const ozi::FloatingPointStateKeeper state;
+        const rtl::FloatingPointStateKeeper state;
         return findOzi_();
     }
 
@@ -223,7 +223,7 @@ public:
         if (!bound_)
             return;
         registeredProc.store(callback);
-        const ozi::FloatingPointStateKeeper state;
+        const rtl::FloatingPointStateKeeper state;
         mapDblClickOn_(&OziMapDblClickEntry);
     }
 
@@ -235,7 +235,7 @@ public:
         if (!ansiPathOf(path, ansiPath))
             return NotLoaded;
         const char* text = ansiPath.c_str();
-        const ozi::FloatingPointStateKeeper state;
+        const rtl::FloatingPointStateKeeper state;
         return loadTrkFile_(trackNumber, &text);
     }
 
@@ -243,7 +243,7 @@ public:
     {
         if (!bound_)
             return;
-        const ozi::FloatingPointStateKeeper state;
+        const rtl::FloatingPointStateKeeper state;
         closeApi_();
     }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -169,6 +170,15 @@ struct TrackRing {
     Radius radius;
 };
 
+// How a batch of rings is worked through: on how many threads, and whom to
+// tell after each ring.
+struct RingWork {
+    unsigned threads = 1;  // from 1; the file's bytes are the same for any number
+    // Called on the writing thread after each ring with the rings written so
+    // far and the rings in all, when set.
+    std::function<void(std::size_t ringsDone, std::size_t ringsInAll)> progress;
+};
+
 // Writes any number of rings as one OziExplorer track file.
 //
 // With one ring, or two rings of different radii around one centre, whose
@@ -188,10 +198,13 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
                      std::int32_t fillStyle, std::int32_t colour, std::string_view description,
                      const std::string& fileName, const rtl::LocalClock& clock = rtl::localNow);
 // The same lines into `sink` (a file or standard output), which the caller
-// commits once everything it holds has been written.
+// commits once everything it holds has been written. The rings are computed
+// on work.threads threads and written in order on the calling thread, each
+// point line's moment read as it is written.
 void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid,
                      std::int32_t fillStyle, std::int32_t colour, std::string_view description,
-                     rtl::FileSink& sink, const rtl::LocalClock& clock = rtl::localNow);
+                     rtl::FileSink& sink, const rtl::LocalClock& clock = rtl::localNow,
+                     const RingWork& work = {});
 
 // The default description of a track of `radii` (one centre): one or two
 // rings "Range ring at R1." as the Create command and two-ring files have it,

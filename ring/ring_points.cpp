@@ -10,18 +10,14 @@ std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, 
 {
     std::vector<TGeoPosition> result;
     result.reserve(static_cast<std::size_t>(points));
-    TDirectProblem problem;
-    problem.Ellipsoid = ellipsoid;
-    problem.StartLat = centre.Latitude;
-    problem.StartLon = centre.Longitude;
-    problem.Distance = metres;
+    const geodesy::DirectFromStart start(ellipsoid, centre.Latitude, centre.Longitude);
     const rtl::Extended steps = points - 1;
     for (int k = 0; k + 1 < points; ++k) {
         // k * 360 is exact, and so is the quotient whenever it is a whole
         // degree (361 points give exactly 0, 1, ... 360).
-        problem.Azimuth = static_cast<rtl::Extended>(k) * 360 / steps;
-        GeodeticDirect(problem);
-        result.push_back({problem.EndLat, problem.EndLon});
+        const rtl::Extended azimuth = static_cast<rtl::Extended>(k) * 360 / steps;
+        TGeoPosition& point = result.emplace_back();
+        start.solve(azimuth, metres, point.Latitude, point.Longitude);
     }
     // Azimuth 360 is azimuth 0, but the solver's residues differ in the last
     // bits; a copy closes the ring exactly, as a polygon's ring must be.

@@ -4,13 +4,16 @@
 // CR LF. Numbers always use "." as the decimal separator, whatever the locale:
 // a comma would split the comma-separated point lines into the wrong fields.
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 #include "rtl/file_sink.h"
 #include "rtl/number_format.h"
+#include "rtl/ordered_work.h"
 
 namespace {
 
@@ -36,6 +39,16 @@ constexpr std::size_t MaxLineLength = 250;
 constexpr std::size_t ColourTextLength = 8;
 constexpr int LastAzimuth = 360;                  // degrees; closes the ring on azimuth 0
 
+// A point line's latitude and longitude fields and the separator after them.
+std::string positionText(rtl::Extended latitude, rtl::Extended longitude)
+{
+    std::string text = rtl::formatFixed(latitude, 11, 6);
+    text += FieldSeparator;
+    text += rtl::formatFixed(longitude, 11, 6);
+    text += FieldSeparator;
+    return text;
+}
+
 bool sameSecond(const rtl::LocalDateTime& a, const rtl::LocalDateTime& b)
 {
     return a.second == b.second && a.minute == b.minute && a.hour == b.hour && a.day == b.day &&
@@ -58,12 +71,15 @@ public:
     // moment as a day count and as text, each from its own clock reading.
     void writePoint(rtl::Extended latitude, rtl::Extended longitude, int pointCode = 0)
     {
+        writePoint(positionText(latitude, longitude), pointCode);
+    }
+
+    // The same with the position's fields already formatted by positionText.
+    void writePoint(std::string_view position, int pointCode)
+    {
         std::string line;
         line.reserve(80);
-        line += rtl::formatFixed(latitude, 11, 6);
-        line += FieldSeparator;
-        line += rtl::formatFixed(longitude, 11, 6);
-        line += FieldSeparator;
+        line += position;
         line += rtl::formatInteger(pointCode, 1);
         line += FieldSeparator;
         line += rtl::formatInteger(0, 7);
@@ -98,15 +114,11 @@ public:
     // The 361 points of one ring, azimuth rising from 0 or falling from 360.
     void writeRing(TGeoPosition centre, std::int32_t radius, std::int32_t ellipsoid, bool rising)
     {
-        TDirectProblem problem;
-        problem.Ellipsoid = ellipsoid;
-        problem.StartLat = centre.Latitude;
-        problem.StartLon = centre.Longitude;
-        problem.Distance = radius;
+        const geodesy::DirectFromStart start(ellipsoid, centre.Latitude, centre.Longitude);
         for (int step = 0; step <= LastAzimuth; ++step) {
-            problem.Azimuth = rising ? step : LastAzimuth - step;
-            GeodeticDirect(problem);
-            writePoint(problem.EndLat, problem.EndLon);
+            rtl::Extended latitude, longitude;
+            start.solve(rising ? step : LastAzimuth - step, radius, latitude, longitude);
+            writePoint(latitude, longitude);
         }
     }
 
@@ -190,6 +202,28 @@ namespace {
 
 constexpr int BreakFlag = 1;  // field 3 of a point line: no line from the point before
 
+// A ring's position fields, one a point, as positionText formats them.
+struct RingPositions {
+    std::size_t index = 0;  // the ring's index in the track
+    std::string texts;
+    std::vector<std::size_t> ends;  // where each point's text ends in `texts`
+
+    RingPositions(std::size_t ringIndex, const std::vector<TGeoPosition>& points) : index(ringIndex)
+    {
+        ends.reserve(points.size());
+        for (const TGeoPosition& point : points) {
+            texts += positionText(point.Latitude, point.Longitude);
+            ends.push_back(texts.size());
+        }
+    }
+    std::size_t count() const noexcept { return ends.size(); }
+    std::string_view position(std::size_t k) const
+    {
+        const std::size_t start = k == 0 ? 0 : ends[k - 1];
+        return std::string_view(texts).substr(start, ends[k] - start);
+    }
+};
+
 // The set WriteRingTrack writes: one ring, or two of different radii around
 // one centre, whole metres, one point a degree.
 bool isOneOrTwoRingForm(std::span<const TrackRing> rings, int points)
@@ -209,12 +243,17 @@ bool isOneOrTwoRingForm(std::span<const TrackRing> rings, int points)
 
 void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid, std::int32_t fillStyle,
                      std::int32_t colour, std::string_view description, rtl::FileSink& sink,
-                     const rtl::LocalClock& clock)
+                     const rtl::LocalClock& clock, const RingWork& work)
 {
+    const auto told = [&work](std::size_t done, std::size_t inAll) {
+        if (work.progress)
+            work.progress(done, inAll);
+    };
     if (isOneOrTwoRingForm(rings, points)) {
         const auto first = static_cast<std::int32_t>(rings.front().radius.metres);
         const auto second = static_cast<std::int32_t>(rings.back().radius.metres);
         writeRingTrackTo(sink, rings.front().centre, first, second, ellipsoid, fillStyle, colour, description, clock);
+        told(rings.size(), rings.size());
         return;
     }
     if (rings.size() == 1)
@@ -222,15 +261,26 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
     TrackWriter writer(sink, clock);
     const std::size_t pointLines = rings.size() * static_cast<std::size_t>(points);
     writeHeader(writer, fillStyle, colour, description, std::to_string(pointLines));
-    bool firstRing = true;
-    for (const TrackRing& ring : rings) {
-        bool firstPoint = true;
-        for (const TGeoPosition& point : ringPoints(ring.centre, ring.radius.metres, ellipsoid, points)) {
-            writer.writePoint(point.Latitude, point.Longitude, firstPoint && !firstRing ? BreakFlag : 0);
-            firstPoint = false;
-        }
-        firstRing = false;
-    }
+    // The workers compute a ring and format its positions; the moments, read
+    // from the clock, are added as each line is written.
+    std::size_t next = 0;
+    std::size_t done = 0;
+    rtl::computeInOrder<std::size_t, RingPositions>(
+        static_cast<unsigned>(std::min<std::size_t>(std::max(work.threads, 1U), rings.size())),
+        [&]() -> std::optional<std::size_t> {
+            if (next == rings.size())
+                return std::nullopt;
+            return next++;
+        },
+        [&](const std::size_t& index) {
+            const TrackRing& ring = rings[index];
+            return RingPositions(index, ringPoints(ring.centre, ring.radius.metres, ellipsoid, points));
+        },
+        [&](RingPositions&& ring) {
+            for (std::size_t k = 0; k < ring.count(); ++k)
+                writer.writePoint(ring.position(k), k == 0 && ring.index > 0 ? BreakFlag : 0);
+            told(++done, rings.size());
+        });
 }
 
 void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid, std::int32_t fillStyle,

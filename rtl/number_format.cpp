@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace rtl {
 
@@ -51,7 +52,9 @@ constexpr std::uint64_t PowersOfTen[] = {1,      10,      100,      1000,      1
                                          100000, 1000000, 10000000, 100000000, 1000000000};
 
 #if defined(__SIZEOF_INT128__)
-bool formatFixedFast(Extended value, int decimals, std::string& text)
+// |value| * 10^decimals rounded to a whole number as the decimal text rounds
+// it, in `whole` (below 10^17); false when the fast route cannot tell.
+bool scaledFast(Extended value, int decimals, std::uint64_t& whole)
 {
     if (decimals < 0 || decimals > 9 || !std::isfinite(value) || value == 0)
         return false;
@@ -77,7 +80,7 @@ bool formatFixedFast(Extended value, int decimals, std::string& text)
     using U128 = unsigned __int128;
     const U128 scaled = static_cast<U128>(significand) * PowersOfTen[decimals];
     const U128 one = static_cast<U128>(1) << shift;
-    U128 whole = scaled >> shift;
+    U128 rounded = scaled >> shift;
     const U128 fraction = scaled & (one - 1);
     const U128 half = one >> 1;
     const U128 distance = fraction >= half ? fraction - half : half - fraction;
@@ -87,33 +90,42 @@ bool formatFixedFast(Extended value, int decimals, std::string& text)
     if (static_cast<double>(distance) / static_cast<double>(one) <= tieZone)
         return false;
     if (fraction >= half)
-        ++whole;
-
-    // whole < 10^17 fits one 64-bit integer.
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(whole)).ptr;
-    std::size_t length = static_cast<std::size_t>(end - digits);
-    // At least one integer digit before the point.
-    const std::size_t minimum = static_cast<std::size_t>(decimals) + 1;
-    std::string padded(length < minimum ? minimum - length : 0, '0');
-    padded.append(digits, length);
-    length = padded.size();
-
-    text.clear();
-    if (value < 0 && whole != 0)
-        text.push_back('-');
-    const std::size_t integerLength = length - static_cast<std::size_t>(decimals);
-    text.append(padded, 0, integerLength);
-    if (decimals > 0) {
-        text.push_back('.');
-        text.append(padded, integerLength, std::string::npos);
-    }
+        ++rounded;
+    whole = static_cast<std::uint64_t>(rounded);
     return true;
 }
 #else
 // No 128-bit integers (32-bit targets): the exact route answers every call.
-bool formatFixedFast(Extended, int, std::string&) { return false; }
+bool scaledFast(Extended, int, std::uint64_t&) { return false; }
 #endif
+
+bool formatFixedFast(Extended value, int decimals, std::string& text)
+{
+    std::uint64_t whole;
+    if (!scaledFast(value, decimals, whole))
+        return false;
+    // At least one integer digit before the point: the digits of `whole`
+    // written after decimals + 1 zeros, of which the leading ones are dropped.
+    char buffer[48];
+    char* const zeros = buffer + 1;
+    std::memset(zeros, '0', static_cast<std::size_t>(decimals) + 1);
+    char* const digits = zeros + decimals + 1;
+    const char* const end = std::to_chars(digits, buffer + sizeof buffer, whole).ptr;
+    const std::size_t length = static_cast<std::size_t>(end - digits);
+    const char* const first = length > static_cast<std::size_t>(decimals) ? digits : end - decimals - 1;
+    const char* const point = end - decimals;
+
+    text.clear();
+    text.reserve(static_cast<std::size_t>(end - first) + 2);
+    if (value < 0 && whole != 0)
+        text.push_back('-');
+    text.append(first, point);
+    if (decimals > 0) {
+        text.push_back('.');
+        text.append(point, end);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -122,6 +134,21 @@ std::string formatFixed(Extended value, int width, int decimals)
     if (std::string fast; formatFixedFast(value, decimals, fast))
         return padLeft(std::move(fast), width);
     return formatFixedExact(value, width, decimals);
+}
+
+std::optional<std::int64_t> scaledToUnits(Extended value, int decimals)
+{
+    if (std::uint64_t whole; scaledFast(value, decimals, whole))
+        return value < 0 ? -static_cast<std::int64_t>(whole) : static_cast<std::int64_t>(whole);
+    if (!std::isfinite(value) || decimals < 0 || decimals > 9 || std::fabs(value) * PowersOfTen[decimals] >= 1e17L)
+        return std::nullopt;
+    // The text's digits are the units.
+    const std::string text = formatFixedExact(value, 0, decimals);
+    std::int64_t units = 0;
+    for (const char c : text)
+        if (c >= '0' && c <= '9')
+            units = units * 10 + (c - '0');
+    return text.front() == '-' ? -units : units;
 }
 
 std::string formatFixedExact(Extended value, int width, int decimals)

@@ -6,6 +6,8 @@
 // texts line up with their masks and track files keep their comma fields.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,12 @@ std::string formatFixed(Extended value, int width, int decimals);
 // The same through the 18-digit decimal text always; formatFixed takes a
 // faster exact route for ordinary values, and this one is its reference.
 std::string formatFixedExact(Extended value, int width, int decimals);
+
+// The digits formatFixed(value, 0, decimals) writes, as one whole number
+// with the text's sign: value * 10^decimals rounded as that text is, without
+// forming the text where it need not. Nothing for NaN, the infinities and
+// values whose text has more than 17 digits. decimals 0..9.
+std::optional<std::int64_t> scaledToUnits(Extended value, int decimals);
 
 // "%Wd": the decimal integer right-aligned in `width` characters.
 std::string formatInteger(long long value, int width);

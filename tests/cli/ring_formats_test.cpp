@@ -489,6 +489,7 @@ struct ProgressCase {
     int rings;
     bool terminal;  // standard error on a pseudo-terminal (script(1))
     bool shown;
+    const char* file = "rings.csv";  // its extension chooses the format
 };
 void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 class ProgressLineTest : public RingProgramTest, public testing::WithParamInterface<ProgressCase> {};
@@ -500,7 +501,7 @@ TEST_P(ProgressLineTest, ShownOnATerminalForMoreThanAThousandRings)
         ASSERT_TRUE(test_support::toolsInstalled({test_support::Script}));
     }
     const std::vector<std::string> arguments{"--lat", "1", "--lon", "2", "--rings", std::to_string(c.rings),
-                                             "--interval", "10", "--points", "3", "--output", path("rings.csv")};
+                                             "--interval", "10", "--points", "3", "--output", path(c.file)};
     const std::string command = cli_test::programCommand(arguments);
     // script runs the command on a pseudo-terminal and copies what it shows.
     const auto result = cli_test::runShell(
@@ -509,6 +510,9 @@ TEST_P(ProgressLineTest, ShownOnATerminalForMoreThanAThousandRings)
     const std::string shown = c.terminal ? result.out : result.err;
     const std::string last = "halomark-ring: " + std::to_string(c.rings) + " of " + std::to_string(c.rings) + " rings";
     EXPECT_EQ(shown.find(last) != std::string::npos, c.shown) << shown;
+    // Counts on the way, not only the last: the first ring and every 100th.
+    const std::string onTheWay = "halomark-ring: 101 of " + std::to_string(c.rings) + " rings";
+    EXPECT_EQ(shown.find(onTheWay) != std::string::npos, c.shown) << shown;
     EXPECT_EQ(shown.find(" rings\r\n") != std::string::npos || shown.find(" rings\n") != std::string::npos,
               c.shown)
         << "the line ends before the closing line";
@@ -520,6 +524,10 @@ const ProgressCase Progress[] = {
     {"MoreThanAThousandIntoAFile", 1001, false, false},
     // 1050 is no step of 100 from the first count: the last is shown all the same.
     {"LastCountBetweenTwoSteps", 1050, true, true},
+    {"TrackOnATerminal", 1001, true, true, "rings.plt"},
+    {"GpxOnATerminal", 1001, true, true, "rings.gpx"},
+    {"KmlOnATerminal", 1001, true, true, "rings.kml"},
+    {"GeoJsonOnATerminal", 1001, true, true, "rings.geojson"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, ProgressLineTest, testing::ValuesIn(Progress),

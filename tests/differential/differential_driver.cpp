@@ -302,6 +302,30 @@ void formatWriters(const std::string& scratch)
             }
 }
 
+// Every edge centre in one file, on three threads: each worker computes as
+// the thread that starts it, on the 32-bit build too.
+void batchesOnThreads(const std::string& scratch)
+{
+    line("== batches on threads");
+    formats::RingSet set;
+    for (const EdgeCentre& centre : EdgeCentres)
+        set.centres.push_back({{centre.latitude, centre.longitude}, centre.name});
+    for (const char* radius : {"1500", "5000km", "-2nm"})
+        set.radii.push_back(*ring::parseRadius(radius));
+    set.points = 91;
+    set.threads = 3;
+    for (const formats::FileFormatInfo& format : formats::fileFormats()) {
+        if (format.format == formats::FileFormat::Plt)
+            continue;  // its clock fields
+        const std::string path = scratch + "/batch" + std::string(format.extension);
+        line(std::string(format.name));
+        line(attempt([&] {
+            formats::writeRingFile(format.format, set, path);
+            return fileContents(path);
+        }));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -317,5 +341,6 @@ int main(int argc, char** argv)
     coordinateTexts();
     numberConversion();
     formatWriters(scratch);
+    batchesOnThreads(scratch);
     return 0;
 }

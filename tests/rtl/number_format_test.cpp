@@ -1,10 +1,11 @@
 #include "rtl/number_format.h"
 
 #include <cmath>
-#include <iomanip>
-#include <random>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
+#include <optional>
+#include <random>
 
 namespace {
 
@@ -91,6 +92,32 @@ TEST(FormatFixedRoutesTest, FastRouteAgreesWithTheDecimalTextRoute)
         ASSERT_EQ(rtl::formatFixed(value, 1, places), rtl::formatFixedExact(value, 1, places))
             << std::setprecision(21) << value << " with " << places << " decimals";
     }
+}
+
+// The units of a fixed text are its digits with its sign: on the same
+// values, across magnitudes and on both routes, and nothing where the text
+// holds more digits than a 64-bit whole number takes or is no number.
+TEST(FormatFixedRoutesTest, ScaledUnitsAreTheDigitsOfTheText)
+{
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 8);
+    std::uniform_int_distribution<int> decimals(0, 9);
+    for (int i = 0; i < 200000; ++i) {
+        const long double value = static_cast<long double>(mantissa(random)) * std::pow(10.0L, exponent(random));
+        const int places = decimals(random);
+        const std::string text = rtl::formatFixedExact(value, 0, places);
+        std::string digits = text;
+        std::erase(digits, '.');
+        const std::optional<std::int64_t> units = rtl::scaledToUnits(value, places);
+        ASSERT_TRUE(units.has_value()) << text;
+        ASSERT_EQ(*units, std::stoll(digits)) << std::setprecision(21) << value << " with " << places << " decimals";
+    }
+    EXPECT_EQ(rtl::scaledToUnits(-0.0000000004L, 9), 0);
+    EXPECT_EQ(rtl::scaledToUnits(0, 3), 0);
+    EXPECT_EQ(rtl::scaledToUnits(1e8L, 9), std::nullopt);
+    EXPECT_EQ(rtl::scaledToUnits(std::numeric_limits<long double>::quiet_NaN(), 9), std::nullopt);
+    EXPECT_EQ(rtl::scaledToUnits(-std::numeric_limits<long double>::infinity(), 9), std::nullopt);
 }
 
 TEST(FormatFixedRoutesTest, AgreesNextToTies)

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "ozi/DS04API.h"
-#include "ozi/floating_point_state.h"
+#include "rtl/floating_point_state.h"
 #include "ring/DS04RING.h"
 
 namespace {
@@ -53,11 +53,11 @@ std::uint16_t hostileControlWord()
 // rounding, infinity control); bit 6 reads as 1 whatever was loaded.
 std::uint16_t meaningfulBits(std::uint16_t controlWord) { return controlWord & 0x1F3F; }
 
-ozi::FloatingPointState stateInCallback;
+rtl::FloatingPointState stateInCallback;
 
 void recordingCallback(const ozi::MapDblClickArgs& args)
 {
-    stateInCallback = ozi::currentFloatingPointState();
+    stateInCallback = rtl::currentFloatingPointState();
     MapDblClick(args);
 }
 
@@ -66,11 +66,11 @@ protected:
     // Before anything of the stand-in has run in this process.
     static void SetUpTestSuite()
     {
-        programState = new ozi::FloatingPointState(ozi::currentFloatingPointState());
+        programState = new rtl::FloatingPointState(rtl::currentFloatingPointState());
         referenceRing = new std::string(polarRingFile());
     }
 
-    static inline const ozi::FloatingPointState* programState = nullptr;
+    static inline const rtl::FloatingPointState* programState = nullptr;
     static inline const std::string* referenceRing = nullptr;
 };
 
@@ -78,11 +78,11 @@ TEST_F(ControlWordTest, EveryCallLeavesTheProgramsStateAndRingsAsTheyWere)
 {
     ASSERT_FALSE(referenceRing->empty());
     const auto api = ozi::makePlatformOziApi();
-    EXPECT_EQ(ozi::currentFloatingPointState(), *programState) << "after loading the library";
+    EXPECT_EQ(rtl::currentFloatingPointState(), *programState) << "after loading the library";
     ASSERT_EQ(api->oziFindOzi(), 0);
-    EXPECT_EQ(ozi::currentFloatingPointState(), *programState) << "after oziFindOzi";
+    EXPECT_EQ(rtl::currentFloatingPointState(), *programState) << "after oziFindOzi";
     api->oziMapDblClickON(&recordingCallback);
-    EXPECT_EQ(ozi::currentFloatingPointState(), *programState) << "after oziMapDblClickON";
+    EXPECT_EQ(rtl::currentFloatingPointState(), *programState) << "after oziMapDblClickON";
 
     // The stand-in's event sender is called directly, unguarded, as the
     // library's own thread would; inside, the entry runs under our state.
@@ -93,16 +93,16 @@ TEST_F(ControlWordTest, EveryCallLeavesTheProgramsStateAndRingsAsTheyWere)
     sendEvent("map_dblclick", -33.9248, 18.4241);
     EXPECT_EQ(stateInCallback, *programState) << "inside the double-click entry";
     if (hostileControlWord() != 0) {
-        EXPECT_EQ(meaningfulBits(ozi::currentFloatingPointState().x87ControlWord),
+        EXPECT_EQ(meaningfulBits(rtl::currentFloatingPointState().x87ControlWord),
                   meaningfulBits(hostileControlWord()))
             << "the library's word is back after the entry";
     }
-    ozi::setFloatingPointState(*programState);
+    rtl::setFloatingPointState(*programState);
 
     api->oziLoadTRKfile(50, "C:\\ring.plt");
-    EXPECT_EQ(ozi::currentFloatingPointState(), *programState) << "after oziLoadTRKfile";
+    EXPECT_EQ(rtl::currentFloatingPointState(), *programState) << "after oziLoadTRKfile";
     api->oziCloseApi();
-    EXPECT_EQ(ozi::currentFloatingPointState(), *programState) << "after oziCloseApi";
+    EXPECT_EQ(rtl::currentFloatingPointState(), *programState) << "after oziCloseApi";
 
     EXPECT_EQ(polarRingFile(), *referenceRing);
     // An invalid operation in 80-bit and in double, which traps under
@@ -125,9 +125,9 @@ TEST_F(ControlWordTest, UnguardedTheStandInsWordStaysAndChangesTheRing)
         ::GetProcAddress(::GetModuleHandleW(L"oziapi.dll"), "oziFindOzi")));
     ASSERT_NE(findOzi, nullptr);
     findOzi();
-    const ozi::FloatingPointState after = ozi::currentFloatingPointState();
+    const rtl::FloatingPointState after = rtl::currentFloatingPointState();
     const std::string ring = polarRingFile();
-    ozi::setFloatingPointState(*programState);
+    rtl::setFloatingPointState(*programState);
 
     if (hostileControlWord() == 0) {
         EXPECT_EQ(after, *programState);

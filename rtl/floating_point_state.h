@@ -3,12 +3,14 @@
 // solver depends on its 64-bit precision) and, on x86-64, the SSE control and
 // status register MXCSR (the doubles' rounding and masks). A foreign library
 // may change either: Delphi-built ones load 0x1332 (53-bit precision, three
-// exceptions unmasked), others 0x027F (53-bit precision). Private to ozi/.
+// exceptions unmasked), others 0x027F (53-bit precision); and a thread may
+// start with another state than the one that started it (a Windows thread
+// starts with the system's default, 53-bit precision on x86-64).
 #pragma once
 
 #include <cstdint>
 
-namespace ozi {
+namespace rtl {
 
 struct FloatingPointState {
     std::uint16_t x87ControlWord = 0;
@@ -47,11 +49,11 @@ inline void setFloatingPointState(const FloatingPointState& state) noexcept
 }
 
 #else
-#error "The OziExplorer binding is built for x86 only"
+#error "The floating-point state is read and set on x86 only"
 #endif
 
 // Keeps the state found at construction and puts it back at destruction:
-// around every call into the foreign library.
+// around every call into a foreign library.
 class FloatingPointStateKeeper {
 public:
     FloatingPointStateKeeper() noexcept : saved_(currentFloatingPointState()) {}
@@ -63,4 +65,4 @@ private:
     FloatingPointState saved_;
 };
 
-}  // namespace ozi
+}  // namespace rtl

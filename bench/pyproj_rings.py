@@ -1,0 +1,35 @@
+#!/usr/bin/python3
+# The peer of halomark-ring's batch benchmark: what a GIS user would write
+# with pyproj instead. Reads a centre file "latitude,longitude,name" (a
+# header line first) and computes, with pyproj's vectorised Geod.fwd on
+# WGS 84, the points of a ring of each radius around every centre at the
+# whole-degree azimuths 0..360, as halomark-ring does; it writes nothing.
+#   pyproj_rings.py CENTRES.csv RADIUS[,RADIUS...]     (radii in metres)
+import csv
+import sys
+
+import numpy
+from pyproj import Geod
+
+
+def main(path, radii_text):
+    with open(path, newline="") as file:
+        rows = list(csv.reader(file))[1:]
+    latitudes = numpy.array([float(row[0]) for row in rows])
+    longitudes = numpy.array([float(row[1]) for row in rows])
+    radii = numpy.array([float(radius) for radius in radii_text.split(",")])
+    azimuths = numpy.arange(361, dtype=float)
+    # One value a point: centre by centre, radius by radius, azimuth by azimuth.
+    shape = (len(rows), len(radii), len(azimuths))
+    lon2, lat2, _ = Geod(ellps="WGS84").fwd(
+        numpy.broadcast_to(longitudes[:, None, None], shape).ravel(),
+        numpy.broadcast_to(latitudes[:, None, None], shape).ravel(),
+        numpy.broadcast_to(azimuths[None, None, :], shape).ravel(),
+        numpy.broadcast_to(radii[None, :, None], shape).ravel(),
+    )
+    if lon2.size != numpy.prod(shape) or not numpy.isfinite(lat2).all():
+        sys.exit("pyproj_rings.py: the points are not all there")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
