@@ -211,7 +211,14 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
                      std::int32_t colour, std::string_view description, rtl::FileSink& sink,
                      const rtl::LocalClock& clock)
 {
-    if (isOneOrTwoRingForm(rings, points)) {
+    writeRingsTrack(rings, {}, points, ellipsoid, fillStyle, colour, description, sink, clock);
+}
+
+void writeRingsTrack(std::span<const TrackRing> rings, std::span<const RadialPath> spokes, int points,
+                     std::int32_t ellipsoid, std::int32_t fillStyle, std::int32_t colour,
+                     std::string_view description, rtl::FileSink& sink, const rtl::LocalClock& clock)
+{
+    if (spokes.empty() && isOneOrTwoRingForm(rings, points)) {
         const auto first = static_cast<std::int32_t>(rings.front().radius.metres);
         const auto second = static_cast<std::int32_t>(rings.back().radius.metres);
         writeRingTrackTo(sink, rings.front().centre, first, second, ellipsoid, fillStyle, colour, description, clock);
@@ -220,7 +227,9 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
     if (rings.size() == 1)
         fillStyle = ring::UnfilledStyle;
     TrackWriter writer(sink, clock);
-    const std::size_t pointLines = rings.size() * static_cast<std::size_t>(points);
+    std::size_t pointLines = rings.size() * static_cast<std::size_t>(points);
+    for (const RadialPath& spoke : spokes)
+        pointLines += spoke.points.size();
     writeHeader(writer, fillStyle, colour, description, std::to_string(pointLines));
     bool firstRing = true;
     for (const TrackRing& ring : rings) {
@@ -230,6 +239,14 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
             firstPoint = false;
         }
         firstRing = false;
+    }
+    // Each spoke a segment of its own, from the centre outward.
+    for (const RadialPath& spoke : spokes) {
+        bool firstPoint = true;
+        for (const TGeoPosition& point : spoke.points) {
+            writer.writePoint(point.Latitude, point.Longitude, firstPoint ? BreakFlag : 0);
+            firstPoint = false;
+        }
     }
 }
 

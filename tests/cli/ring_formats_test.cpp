@@ -105,11 +105,15 @@ Reading readBack(ReadBy by, const std::string& file, int points)
         reading.geometry = format_test::ogrLayers(file, options).begin()->second.geometry;
         const auto rows = format_test::run("ogr2ogr -f CSV /vsistdout/ " + format_test::quoted(file) + " " +
                                            options + " -lco GEOMETRY=AS_WKT");
-        const std::regex point(R"re(POINT \(([^ ]+) ([^)]+)\)","(\d+)","(\d+)")re");
+        // WKT, centre, centre_index, kind, ring, ...; the rings in the order written.
+        const std::regex point(R"re(POINT \(([^ ]+) ([^)]+)\)",[^,]*,"?(\d+)"?,"?ring"?,"?(\d+)"?,)re");
+        std::string previous;
         for (std::sregex_iterator it(rows.text.begin(), rows.text.end(), point), end; it != end; ++it) {
-            const std::size_t ring = std::stoul((*it)[3]);
-            reading.rings.resize(std::max(reading.rings.size(), ring));
-            reading.rings[ring - 1].emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+            const std::string ring = (*it)[3].str() + "/" + (*it)[4].str();
+            if (ring != previous)
+                reading.rings.emplace_back();
+            previous = ring;
+            reading.rings.back().emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
         }
         break;
     }
