@@ -96,6 +96,22 @@ std::vector<Radial> centreRadialList(const RingSet& set, const Centre& centre)
     return radials;
 }
 
+std::vector<Attribute> featureAttributes(const Feature& feature)
+{
+    std::vector<Attribute> attributes{
+        {"centre_name", feature.centre.name},
+        {"centre_index", std::to_string(feature.centreIndex)},
+        {"kind", std::string(feature.kind)},
+        {"ring", std::to_string(feature.number)},
+        {"radius", feature.radius.numberText()},
+        {"unit", std::string(feature.radius.unit->name)},
+        {"radius_m", decimalText(feature.radius.metres, MetreDecimals)},
+    };
+    if (feature.radial())
+        attributes.push_back({"azimuth", decimalText(feature.azimuth, AzimuthDecimals)});
+    return attributes;
+}
+
 std::string featureLabel(const Feature& feature)
 {
     const std::string own = feature.radial() ? azimuthLabel(feature.azimuth) : radiusLabel(feature.radius);

@@ -69,6 +69,15 @@ struct Radial {
 };
 Feature radialFeature(const RingSet& set, const Centre& centre, const Radial& radial);
 
+// The attributes of a feature as texts, by name, in the order every format
+// writes them: centre_name, centre_index, kind, ring, radius, unit,
+// radius_m, and for a radial azimuth.
+struct Attribute {
+    std::string_view name;
+    std::string value;
+};
+std::vector<Attribute> featureAttributes(const Feature& feature);
+
 // The label of a feature, as a map shows it: "1.5 km" or "Harbour 1.5 km"
 // for a ring, "45°" or "Harbour 45°" for a radial.
 std::string featureLabel(const Feature& feature);

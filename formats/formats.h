@@ -122,22 +122,33 @@ std::string ringName(const Centre& centre, const ring::Radius& radius);
 // written with "." and nine decimals of a degree (0.1 mm), longitudes
 // brought into -180..180; the texts are UTF-8 whatever the names held.
 //
-// OziExplorer track: ring::writeRingsTrack with the set's track fields; the
-// progress is told once, at the end.
+// Every ring and radial carries the attributes of support::featureAttributes
+// (centre_name, centre_index, kind, ring, radius, unit, radius_m, and a
+// radial's azimuth), each format in its own way; the radials follow the rings.
+//
+// OziExplorer track: ring::writeRingsTrack with the set's track fields, each
+// radial a segment of its own; the progress is told once, at the end.
 void writePlt(const RingSet& set, rtl::FileSink& sink);
-// GPX 1.1: a waypoint a centre, then one track a ring named by ringName.
+// GPX 1.1: a waypoint a centre, then one track a ring or radial, named by
+// support::featureName, with its description, its kind as type and its
+// attributes in extensions of halomark-ring's namespace.
 void writeGpx(const RingSet& set, rtl::FileSink& sink);
-// KML 2.2: a Folder a centre holding a Point placemark for the centre and a
-// LineString placemark a ring, each named and described.
+// KML 2.2: one shared Style (set.lineColour, set.lineWidth), a Folder a
+// centre holding a Point placemark for the centre and a placemark a ring,
+// then a Folder a centre of its radials ("Harbour radials"); each placemark
+// named by support::featureLabel, described, with ExtendedData; rings are
+// Polygons with set.polygons.
 void writeKml(const RingSet& set, rtl::FileSink& sink);
 // GeoJSON (RFC 7946): a FeatureCollection, a feature a ring, a LineString
 // (or with set.polygons a Polygon) as lineGeometry and polygonGeometry make
-// it. Numbers have at most nine decimals (trailing zeros dropped, one kept).
-// Properties: name, centre [lon, lat], centre_name, radius_m, radius (as
-// given), unit, ellipsoid.
+// it, then a LineString feature a radial as radialGeometry makes it. Numbers
+// have at most nine decimals (trailing zeros dropped, one kept). Properties,
+// each a scalar: the attributes (radius and radius_m numbers), centre_lat,
+// centre_lon, name, ellipsoid.
 void writeGeoJson(const RingSet& set, rtl::FileSink& sink);
-// CSV: the header "ring,point,latitude,longitude", then a line a point; rings
-// are counted from 1 through the file, points from 1 in each ring.
+// CSV: the header "centre,centre_index,kind,ring,radius,unit,radius_m,point,
+// latitude,longitude", then a line a point; rings are counted from 1 at each
+// centre, points from 1 in each ring or radial.
 void writeCsv(const RingSet& set, rtl::FileSink& sink);
 
 // GeoJSON's geometry of one ring, for the writer and its tests.

@@ -4,6 +4,7 @@
 
 #include <GeographicLib/GeodesicExact.hpp>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "formats/formats.h"
 #include "tests/formats/format_readers.h"
@@ -105,6 +106,66 @@ TEST_F(RadialWritersTest, TrackSpokesAreSegments)
         breaks += track_test::splitFields(lines[i]).at(2) == "1" ? 1 : 0;
     EXPECT_EQ(breaks, 5u);
     EXPECT_EQ(std::to_string(lines.size() - 6), lines.at(5));
+}
+
+// KML: a folder of rings and one of radials a centre, each placemark named
+// as a map labels it, its attributes as ExtendedData, the shared style with
+// the colour asked for; with polygons the rings are Polygons, radials lines.
+TEST_F(RadialWritersTest, KmlNamedStyledAndAttributed)
+{
+    formats::RingSet set = spokedSet();
+    set.polygons = true;
+    set.lineColour = 0x00FF00;  // green in a Windows colour
+    set.lineWidth = 3;
+    const std::string file = scratch_.file("spokes.kml");
+    formats::writeRingFile(formats::FileFormat::Kml, set, file);
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo, test_support::GpsBabel, test_support::XmlLint}));
+    EXPECT_EQ(format_test::run("xmllint --noout " + format_test::quoted(file)).status, 0);
+    const auto layers = format_test::ogrLayers(file);
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers.at("Reef").features, 3);
+    EXPECT_EQ(layers.at("Reef radials").features, 4);
+    const auto radials = format_test::ogrPositions(file, "Reef radials");
+    ASSERT_EQ(radials.size(), 4u);
+    for (std::size_t r = 0; r < radials.size(); ++r)
+        expectOnSpoke(radials[r], 45.0 + 90.0 * static_cast<double>(r));
+    const std::string rings = format_test::run("ogrinfo -ro -al " + format_test::quoted(file) + " Reef").text;
+    for (const char* text : {"Name (String) = Reef 30 km", "Name (String) = Reef 10 km", "POLYGON ((",
+                             "centre_index (String) = 1", "kind (String) = ring", "ring (String) = 2",
+                             "radius (String) = 30", "unit (String) = km", "radius_m (String) = 30000.0"})
+        EXPECT_NE(rings.find(text), std::string::npos) << text;
+    const std::string spokes = format_test::run("ogrinfo -ro -al " + format_test::quoted(file) + " 'Reef radials'").text;
+    for (const char* text : {"Name (String) = Reef 135\xC2\xB0", "LINESTRING (", "kind (String) = radial",
+                             "azimuth (String) = 315.0", "ring (String) = 4"})
+        EXPECT_NE(spokes.find(text), std::string::npos) << text;
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(file.c_str()));
+    const pugi::xml_node style = document.child("kml").child("Document").child("Style");
+    EXPECT_STREQ(style.child("LineStyle").child_value("color"), "ff00ff00");
+    EXPECT_STREQ(style.child("LineStyle").child_value("width"), "3");
+    const auto babel = format_test::babelRead(file, "kml", "-t");
+    EXPECT_EQ(babel.status, 0);
+}
+
+// GPX: a track a ring and a radial, typed by kind, the attributes in the
+// extensions, as GDAL reads them.
+TEST_F(RadialWritersTest, GpxTracksTypedAndAttributed)
+{
+    const std::string file = scratch_.file("spokes.gpx");
+    formats::writeRingFile(formats::FileFormat::Gpx, spokedSet(), file);
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo, test_support::GpsBabel, test_support::XmlLint}));
+    EXPECT_EQ(format_test::run("xmllint --noout " + format_test::quoted(file)).status, 0);
+    const auto babel = format_test::babelRead(file, "gpx", "-t");
+    ASSERT_EQ(babel.status, 0);
+    EXPECT_EQ(babel.trackSegments, 6u);
+    const std::string tracks =
+        format_test::run("ogrinfo -ro -al -oo GPX_USE_EXTENSIONS=YES " + format_test::quoted(file) + " tracks").text;
+    for (const char* text : {"type (String) = radial", "type (String) = ring", "halomark_kind (String) = radial",
+                             "halomark_centre_name (String) = Reef", "halomark_centre_index (Integer) = 1",
+                             "halomark_ring (Integer) = 2", "halomark_radius (Integer) = 30",
+                             "halomark_unit (String) = km", "halomark_radius_m (Real) = 30000",
+                             "halomark_azimuth (Real) = 225", "name (String) = Range ring at 10km around Reef."})
+        EXPECT_NE(tracks.find(text), std::string::npos) << text;
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(RingWritersTest, GpxHasTheSchemasStructure)
         std::string inner;
         for (const pugi::xml_node& part : child.children())
             inner += std::string(part.name()) + " ";
-        EXPECT_EQ(inner, "name desc trkseg ");
+        EXPECT_EQ(inner, "name desc type extensions trkseg ");
         for (const pugi::xml_node& point : child.child("trkseg").children()) {
             EXPECT_STREQ(point.name(), "trkpt");
             expectPosition(point);
