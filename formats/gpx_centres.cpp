@@ -74,11 +74,25 @@ std::vector<Centre> readGpxCentres(std::string_view marked, const std::string& p
         centre.position.Longitude = coordinate("lon");
         if (const auto fault = support::positionFault(centre.position.Latitude, centre.position.Longitude))
             throw InputError(path, line, "wpt " + *fault);
-        for (const pugi::xml_node& child : node.children())
+        for (const pugi::xml_node& child : node.children()) {
             if (child.type() == pugi::node_element && localName(child) == "name")
                 // A document whose bytes are not the UTF-8 it claims still
                 // gives UTF-8 names.
                 centre.name = rtl::utf8OrCp1252ToUtf8(rtl::trim(child.text().get()));
+            if (child.type() != pugi::node_element || localName(child) != "extensions")
+                continue;
+            // The centre's own values, in any namespace: <halomark:radials>8</halomark:radials>.
+            for (const pugi::xml_node& value : child.children()) {
+                const std::string valueName(localName(value));
+                if (value.type() != pugi::node_element || !support::isCentreValueName(valueName))
+                    continue;
+                if (const auto fault = support::setCentreValue(centre, valueName, value.text().get()))
+                    throw InputError(path, lines.lineAt(value.offset_debug()),
+                                     "wpt extensions " + valueName + ": " + rtl::utf8OrCp1252ToUtf8(*fault));
+            }
+        }
+        if (const auto fault = support::centreValuesFault(centre))
+            throw InputError(path, line, "wpt " + *fault);
         centres.push_back(std::move(centre));
     }
     return centres;
