@@ -486,6 +486,39 @@ TEST_F(RingProgramTest, MissingCentreFileIsAnInputOutputFailure)
     EXPECT_TRUE(fs::is_empty(scratch_.path()));
 }
 
+// A centre file's own radii and radials override the command's for that
+// centre alone: GDAL counts each centre's rings and radials in the GeoJSON.
+TEST_F(RingProgramTest, CentresOwnValuesOverrideTheCommand)
+{
+    const std::string centres = path("marks.csv"), output = path("rings.geojson");
+    writeFile(centres, "latitude,longitude,name,radius,radials\r\n-33.9,18.4,Own,\"1nm,2nm,3nm\",6\r\n"
+                       "51.5,-0.1,Command,,\r\n");
+    const auto result = run({"--centres", centres, "--rings", "2", "--interval", "1km", "--radials", "4",
+                             "--points", "19", "--output", output});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "halomark-ring: wrote 95 points and 10 radials (5 rings around 2 centres) to " + output +
+                              "\n");
+    ASSERT_TRUE(readersInstalled());
+    const std::string layer = format_test::ogrLayers(output).begin()->first;
+    const auto count = [&](const std::string& where) {
+        return format_test::ogrPositions(output, layer, where).size();
+    };
+    EXPECT_EQ(count("centre_name = 'Own' AND kind = 'ring' AND unit = 'nm'"), 3u);
+    EXPECT_EQ(count("centre_name = 'Own' AND kind = 'radial' AND radius = 3"), 6u);
+    EXPECT_EQ(count("centre_name = 'Command' AND kind = 'ring' AND unit = 'km'"), 2u);
+    EXPECT_EQ(count("centre_name = 'Command' AND kind = 'radial' AND radius = 2"), 4u);
+}
+
+TEST_F(RingProgramTest, CentresCountWithoutAnyIntervalRefused)
+{
+    const std::string centres = path("marks.csv");
+    writeFile(centres, "latitude,longitude,rings\n1,2,\n3,4,5\n");
+    const auto result = run({"--centres", centres, "--radius", "1km", "--output", path("rings.csv")});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "halomark-ring: --centres: " + centres + ": waypoint 2: a ring count of 5 needs an interval\n");
+    EXPECT_FALSE(fs::exists(path("rings.csv")));
+}
+
 // ------------------------------------------------------------- progress
 
 struct ProgressCase {
