@@ -523,8 +523,8 @@ RingGeometry radialGeometry(const RadialLine& line, const ring::RadialPath& path
                 pole = node.lat > 0 ? 1 : -1;
                 pieces.add({writtenUnits(previous->lon), pole * Pole});
             } else if (pole == 0 && ((step > 0 && node.lon < previous->lon) || (step < 0 && node.lon > previous->lon))) {
-                const X side = step > 0 ? 180 : -180;
-                pieces.cut(side, writtenUnits(spokeCutLatitude(spoke, *previous, node, side)));
+                const X meridian = step > 0 ? 180 : -180;
+                pieces.cut(meridian, writtenUnits(spokeCutLatitude(spoke, *previous, node, meridian)));
             }
         }
         if (pole != 0)

@@ -3,6 +3,7 @@
 // antimeridian included, and the attributes that name each feature.
 
 #include <GeographicLib/GeodesicExact.hpp>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -108,6 +109,25 @@ TEST_F(RadialWritersTest, TrackSpokesAreSegments)
     EXPECT_EQ(std::to_string(lines.size() - 6), lines.at(5));
 }
 
+// A spoke over the north pole runs up its meridian to the pole's edge of the
+// plane, along it to the meridian 180 degrees on, and down that one, uncut.
+TEST(RadialGeometryTest, OverThePoleAlongItsEdge)
+{
+    const TGeoPosition centre{80, 10};
+    const ring::RadialPath path = ring::radialPath(centre, 0, 2'500'000, 0);
+    const formats::RingGeometry geometry = formats::radialGeometry({centre, 0, 0}, path);
+    ASSERT_EQ(geometry.parts.size(), 1u);
+    EXPECT_FALSE(geometry.multi);
+    const auto& line = geometry.parts[0][0];
+    constexpr std::int64_t Degree = 1'000'000'000;
+    const auto up = std::find(line.begin(), line.end(), formats::RingGeometry::Position{10 * Degree, 90 * Degree});
+    ASSERT_NE(up, line.end());
+    ASSERT_NE(up + 1, line.end());
+    EXPECT_EQ(*(up + 1), (formats::RingGeometry::Position{-170 * Degree, 90 * Degree}));
+    EXPECT_EQ(line.front(), (formats::RingGeometry::Position{10 * Degree, 80 * Degree}));
+    EXPECT_EQ(line.back().first, -170 * Degree);
+}
+
 // KML: a folder of rings and one of radials a centre, each placemark named
 // as a map labels it, its attributes as ExtendedData, the shared style with
 // the colour asked for; with polygons the rings are Polygons, radials lines.
@@ -115,7 +135,7 @@ TEST_F(RadialWritersTest, KmlNamedStyledAndAttributed)
 {
     formats::RingSet set = spokedSet();
     set.polygons = true;
-    set.lineColour = 0x00FF00;  // green in a Windows colour
+    set.lineColour = 0x2040A0;  // a Windows colour: blue 0x20, green 0x40, red 0xA0
     set.lineWidth = 3;
     const std::string file = scratch_.file("spokes.kml");
     formats::writeRingFile(formats::FileFormat::Kml, set, file);
@@ -141,7 +161,7 @@ TEST_F(RadialWritersTest, KmlNamedStyledAndAttributed)
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(file.c_str()));
     const pugi::xml_node style = document.child("kml").child("Document").child("Style");
-    EXPECT_STREQ(style.child("LineStyle").child_value("color"), "ff00ff00");
+    EXPECT_STREQ(style.child("LineStyle").child_value("color"), "ff2040a0");
     EXPECT_STREQ(style.child("LineStyle").child_value("width"), "3");
     const auto babel = format_test::babelRead(file, "kml", "-t");
     EXPECT_EQ(babel.status, 0);
