@@ -71,6 +71,15 @@ const ValuesCase Values[] = {
      Gpx + "<wpt lat=\"1\" lon=\"2\"><name>D</name><extensions><h:radius xmlns:h=\"urn:x\">3km</h:radius>"
            "<h:radials xmlns:h=\"urn:x\">6</h:radials><other>9</other></extensions></wpt>\n</gpx>\n",
      {"3km"}, 6},
+    {"GpxDescriptionKeys", "c.gpx",
+     Gpx + "<wpt lat=\"1\" lon=\"2\"><desc>Harbour mouth; radius = 1nm,2nm\nradials=3; colour=red</desc></wpt>\n</gpx>\n",
+     {"1nm", "2nm"}, 3},
+    {"GpxExtensionsOverTheDescription", "c.gpx",
+     Gpx + "<wpt lat=\"1\" lon=\"2\"><desc>radials=3</desc><extensions><radials>5</radials></extensions></wpt>\n"
+           "</gpx>\n",
+     {"1km", "2km"}, 5},
+    {"GpxBadDescriptionKey", "c.gpx", Gpx + "<wpt lat=\"1\" lon=\"2\">\n<desc>interval=0</desc></wpt>\n</gpx>\n",
+     {}, 0, 4, "wpt desc interval: a ring needs a radius other than 0 metres"},
     {"CsvZeroRadius", "c.csv", "latitude,longitude,name,radius\n1,2,A,5km\n3,4,B,0km\n", {}, 0, 3,
      "column 4 (radius): a ring needs a radius other than 0 metres"},
     {"CsvUnknownUnit", "c.csv", "latitude,longitude,radius\n1,2,5 parsecs\n", {}, 0, 2,
