@@ -34,86 +34,14 @@ std::string exampleFor(const geodesy::PositionFormat& format, std::int32_t kind)
     return rtl::cp1252ToUtf8(format.format(kind, degrees));
 }
 
-// The names of the length units for a message: "m, km, nm, mi or ft".
-std::string unitNames()
-{
-    std::string names;
-    const auto units = ring::lengthUnits();
-    for (std::size_t i = 0; i < units.size(); ++i)
-        names += std::string(i == 0 ? "" : i + 1 == units.size() ? " or " : ", ") + std::string(units[i].name);
-    return names;
-}
-
-// A distance text split as ring::parseRadius reads it: the signed number
-// and, after any blanks, the unit's name.
-struct DistanceParts {
-    std::string_view number;
-    std::string_view unit;
-};
-
-DistanceParts distanceParts(std::string_view text)
-{
-    std::size_t end = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
-    while (end < text.size() && (text[end] == '.' || (text[end] >= '0' && text[end] <= '9')))
-        ++end;
-    std::size_t unit = end;
-    while (unit < text.size() && text[unit] == ' ')
-        ++unit;
-    return {text.substr(0, end), text.substr(unit)};
-}
-
-// Whether a number text that parseRadius refused is a zero: digits that are
-// all 0, at most one point.
-bool isZero(std::string_view number)
-{
-    if (number.starts_with('+') || number.starts_with('-'))
-        number.remove_prefix(1);
-    const auto digits = number.find_first_of("0123456789");
-    return digits != std::string_view::npos && number.find_first_not_of("0.") == std::string_view::npos &&
-           number.find('.') == number.rfind('.');
-}
-
 }  // namespace
 
-std::string tooLongText()
+ring::Radius distance(std::string_view option, std::string_view text)
 {
-    return "more than " + std::to_string(static_cast<std::int64_t>(MaxRadiusMetres)) + " m either way";
-}
-
-namespace {
-
-// The text with its unit in lower case, as the unit table names them, so
-// that 5NM, 5KM and 1Mi are taken.
-std::string withUnitInLowerCase(std::string_view text)
-{
-    std::string lowered(text);
-    const DistanceParts parts = distanceParts(text);
-    for (std::size_t i = static_cast<std::size_t>(parts.unit.data() - text.data()); i < lowered.size(); ++i)
-        if (lowered[i] >= 'A' && lowered[i] <= 'Z')
-            lowered[i] = static_cast<char>(lowered[i] - 'A' + 'a');
-    return lowered;
-}
-
-}  // namespace
-
-ring::Radius distance(std::string_view option, std::string_view givenText)
-{
-    const std::string start = std::string(option) + ": ";
-    const std::string text = withUnitInLowerCase(givenText);
-    if (const std::optional<ring::Radius> radius = ring::parseRadius(text)) {
-        if (std::fabs(static_cast<double>(radius->metres)) > MaxRadiusMetres)
-            throw BadArgument(start + quoted(givenText) + " is " + tooLongText());
-        return *radius;
-    }
-    const DistanceParts parts = distanceParts(text), given = distanceParts(givenText);
-    const bool knownUnit = parts.unit.empty() || ring::lengthUnitNamed(parts.unit) != nullptr;
-    if (knownUnit && isZero(parts.number))
-        throw BadArgument(start + "a ring needs a radius other than 0 metres");
-    if (!knownUnit && ring::parseRadius(std::string(parts.number)))
-        throw BadArgument(start + quoted(givenText) + " has the unknown unit " + quoted(given.unit) + " (units: " +
-                          unitNames() + ")");
-    throw BadArgument(start + quoted(givenText) + " is not a distance: a number of at most 15 digits with \".\" and " +
-                      "an optional unit " + unitNames());
+    const ring::DistanceReading reading = ring::readDistance(text);
+    if (!reading.radius)
+        throw BadArgument(std::string(option) + ": " + reading.fault);
+    return *reading.radius;
 }
 
 std::vector<ring::Radius> distanceList(std::string_view option, std::string_view text)

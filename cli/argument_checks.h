@@ -63,18 +63,14 @@ void checkCoordinateRange(std::int32_t kind, std::string_view option, double deg
 // would break the track line or show as nothing.
 void checkDescription(std::string_view option, std::string_view utf8Text);
 
-// The largest radius taken, metres either way: the whole 32-bit range that
-// the track file's radius always had.
-inline constexpr double MaxRadiusMetres = std::numeric_limits<std::int32_t>::max();
+// The largest radius taken, metres either way (see ring::MaxRadiusMetres).
+inline constexpr double MaxRadiusMetres = static_cast<double>(ring::MaxRadiusMetres);
+using ring::tooLongText;
 // The most threads --threads takes.
 inline constexpr int MaxThreads = 256;
 
-// "more than 2147483647 m either way", the end of a refusal of a distance.
-std::string tooLongText();
-
-// A distance as ring::parseRadius reads it ("1500", "1.5km", "-2nm"), not 0
-// and at most MaxRadiusMetres either way. The message tells a zero, an
-// unknown unit, a text that is no number and a distance too long apart.
+// A distance as ring::readDistance reads it ("1500", "1.5km", "-2nm"), the
+// refusal naming the option.
 ring::Radius distance(std::string_view option, std::string_view text);
 
 // A list of distances separated by commas ("1000,5km,2.5nm"); no empty item.

@@ -22,6 +22,7 @@
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 #include "rtl/errors.h"
+#include "rtl/number_conversion.h"
 #include "rtl/text.h"
 
 namespace cli {
@@ -105,10 +106,14 @@ void checkPresence(const GivenOptions& given)
 void checkFormatOptions(const GivenOptions& given, formats::FileFormat to)
 {
     for (const OptionRow& row : optionRows())
-        if (row.formatOnly && row.formatOnly->format != to && given.has(row.id))
-            throw BadArgument(std::string(row.name) + ": only " + std::string(row.formatOnly->holder) + " (" +
-                              n(Id::To) + " " + std::string(formats::fileFormatInfo(row.formatOnly->format).name) +
-                              ")" + std::string(row.formatOnly->after));
+        if (row.formatOnly && !row.formatOnly->holds(to) && given.has(row.id)) {
+            const FormatOnly& only = *row.formatOnly;
+            std::string names(formats::fileFormatInfo(only.format).name);
+            if (only.alsoFormat)
+                names += " or " + std::string(formats::fileFormatInfo(*only.alsoFormat).name);
+            throw BadArgument(std::string(row.name) + ": only " + std::string(only.holder) + " (" + n(Id::To) + " " +
+                              names + ")" + std::string(only.after));
+        }
 }
 
 std::int32_t wholeNumber(Id option, std::string_view text)
@@ -125,6 +130,19 @@ std::string rowNames(const Rows& rows)
     for (const auto& row : rows)
         names += (names.empty() ? "" : ", ") + std::string(row.name);
     return names;
+}
+
+constexpr int FullTurn = 360;  // degrees
+
+// A number of degrees written with "." from -limit to limit.
+rtl::Extended degreesIn(const std::string& option, const std::string& text, int limit)
+{
+    const std::optional<rtl::Extended> degrees =
+        text.find_first_not_of("+-.0123456789") == std::string::npos ? rtl::tryTextToFloat(text) : std::nullopt;
+    if (!degrees || !(std::fabs(*degrees) <= limit))
+        throw BadArgument(option + ": '" + text + "' is not a number of degrees from -" + std::to_string(limit) +
+                          " to " + std::to_string(limit));
+    return *degrees;
 }
 
 const geodesy::PositionFormat& coordinateFormat(std::string_view text)
@@ -180,7 +198,7 @@ std::string pathOf(Id id, const std::string& value)
     return value;
 }
 
-std::vector<ring::Radius> readRadii(const GivenOptions& given)
+std::vector<ring::Radius> readRadii(const GivenOptions& given, RingCommand& command)
 {
     if (const std::string* list = given(Id::Radius)) {
         std::vector<ring::Radius> radii = distanceList(n(Id::Radius), *list);
@@ -201,6 +219,8 @@ std::vector<ring::Radius> readRadii(const GivenOptions& given)
     if (!largest || std::fabs(static_cast<double>(largest->metres)) > MaxRadiusMetres)
         throw BadArgument(n(Id::Rings) + ": " + std::to_string(count) + " x " + interval.text() + " is " +
                           tooLongText());
+    command.ringCount = count;
+    command.ringInterval = interval;
     std::vector<ring::Radius> radii;
     radii.reserve(static_cast<std::size_t>(count));
     for (std::int32_t k = 1; k <= count; ++k)
@@ -229,13 +249,19 @@ RingCommand readCommand(const GivenOptions& given)
             coordinate(*format, geodesy::coordinate_kind::Longitude, Id::Lon, *given(Id::Lon));
         command.centres.push_back(centre);
     }
-    command.radii = readRadii(given);
+    command.radii = readRadii(given, command);
+    if (const std::string* radials = given(Id::Radials))
+        command.radials = wholeNumberIn(n(Id::Radials), *radials, 0, formats::MaxRadials);
+    if (const std::string* start = given(Id::RadialStart))
+        command.radialStart = degreesIn(n(Id::RadialStart), *start, FullTurn);
     if (const std::string* points = given(Id::Points))
         command.points = wholeNumberIn(n(Id::Points), *points, ring::MinRingPoints, ring::MaxRingPoints);
     if (const std::string* code = given(Id::Ellipsoid))
         command.ellipsoid = wholeNumber(Id::Ellipsoid, *code);
     if (const std::string* colour = given(Id::Colour))
         command.colour = wholeNumber(Id::Colour, *colour);
+    if (const std::string* width = given(Id::Width))
+        command.lineWidth = wholeNumberIn(n(Id::Width), *width, 1, formats::MaxLineWidth);
     if (const std::string* fill = given(Id::Fill))
         command.fillStyle = wholeNumber(Id::Fill, *fill);
     if (const std::string* description = given(Id::Description)) {

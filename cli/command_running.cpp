@@ -90,12 +90,32 @@ std::string counted(std::size_t count, std::string_view noun)
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
-std::string closingLine(const RingCommand& command, std::size_t centres, std::size_t files)
+// The rings of a set, and its radials.
+std::size_t ringsOf(const formats::RingSet& set)
 {
+    std::size_t rings = 0;
+    for (const formats::Centre& centre : set.centres)
+        rings += formats::centreRadii(set, centre).size();
+    return rings;
+}
+
+std::size_t radialsOf(const formats::RingSet& set)
+{
+    std::size_t radials = 0;
+    for (const formats::Centre& centre : set.centres)
+        radials += static_cast<std::size_t>(formats::centreRadials(set, centre));
+    return radials;
+}
+
+std::string closingLine(const RingCommand& command, const formats::RingSet& set, std::size_t files)
+{
+    const std::size_t centres = set.centres.size();
     const std::string output =
         command.output == StandardStream ? std::string(rtl::StandardOutputName) : command.output;
-    const std::size_t rings = centres * command.radii.size();
-    const std::string points = counted(rings * static_cast<std::size_t>(command.points), "point");
+    const std::size_t rings = ringsOf(set), radials = radialsOf(set);
+    std::string points = counted(rings * static_cast<std::size_t>(command.points), "point");
+    if (radials > 0)
+        points += " and " + counted(radials, "radial");
     const std::string around = counted(rings, "ring") + " around " + counted(centres, "centre");
     if (!command.outputDirectory.empty())
         return "wrote " + counted(files, "file") + " of " + points + " in all (" + around + ") to " +
@@ -139,10 +159,17 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
         printLine(err, error.what());
         return ExitBadArgument;
     }
+    const formats::RingSet set = ringSetOf(command, *centres);
+    for (std::size_t i = 0; i < centres->size(); ++i)
+        if (const std::optional<std::string> fault = formats::centreRadiiFault(set, (*centres)[i])) {
+            printLine(err, optionName(OptionId::Centres) + ": " + centresName(command) + ": waypoint " +
+                               std::to_string(i + 1) + ": " + *fault);
+            return ExitBadArgument;
+        }
     std::string path = toStandardOutput ? std::string(rtl::StandardOutputName) : command.output;
     std::size_t files = 0;
     try {
-        ProgressLine progress(err, centres->size() * command.radii.size());
+        ProgressLine progress(err, ringsOf(set));
         if (toStandardOutput) {
             rtl::FileSink sink = rtl::FileSink::standardOutput();
             writeRingsFile(command, *centres, sink, progress, 0);
@@ -154,10 +181,10 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
             // Every file complete beside its target before any is moved: a
             // failure leaves the directory as it was.
             rtl::ReplacementBatch batch;
-            for (; files < centres->size(); ++files) {
+            for (std::size_t ringsBefore = 0; files < centres->size(); ++files) {
                 path = outputs[files];
-                writeRingsFile(command, std::span(*centres).subspan(files, 1), path, progress,
-                               files * command.radii.size());
+                writeRingsFile(command, std::span(*centres).subspan(files, 1), path, progress, ringsBefore);
+                ringsBefore += formats::centreRadii(set, (*centres)[files]).size();
             }
             batch.commit();
         }
@@ -172,7 +199,7 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
     }
     // Standard output holds the file alone; the closing line goes beside the
     // progress line then.
-    printLine(toStandardOutput ? err : out, closingLine(command, centres->size(), files));
+    printLine(toStandardOutput ? err : out, closingLine(command, set, files));
     return ExitWritten;
 }
 

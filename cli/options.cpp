@@ -105,6 +105,21 @@ constexpr OptionRow Rows[] = {
     {Id::Ellipsoid, "--ellipsoid", "", Kind::Value, "CODE", Group::Rings, {}, {}, {}, {}, {},
      [] { return "ellipsoid of the rings (default " + number(ring::CreateEllipsoid) + ", WGS 84):"; },
      OptionListing::Ellipsoids},
+    {Id::Radials, "--radials", "", Kind::Value, "N", Group::Rings, {}, {}, {}, {}, {},
+     [] {
+         return "N radials a centre, 0 to " + number(formats::MaxRadials) +
+                " (default 0, none):\ngeodesic spokes from the centre to its outermost ring,\n360 / N degrees apart";
+     },
+     OptionListing::None, nullptr,
+     [] {
+         return "Each spoke is written as points along its geodesic, close enough that the\n"
+                "straight segments between them stay within " +
+                number(static_cast<long long>(ring::RadialTolerance)) +
+                " m of it on the map.\n"
+                "In an OziExplorer track each spoke is a segment of its own.";
+     }},
+    {Id::RadialStart, "--radial-start", "", Kind::Value, "DEGREES", Group::Rings, {}, {}, Id::Radials, {}, {},
+     [] { return std::string("azimuth of the first radial, clockwise from north,\n-360 to 360 (default 0)"); }},
     {Id::Output, "--output", "", Kind::Value, "PATH", Group::Output, Id::OutputDir, {}, {}, {}, Id::To,
      [] {
          return "the file to write; an existing file is replaced;\n" + std::string(StandardStream) +
@@ -143,29 +158,39 @@ constexpr OptionRow Rows[] = {
      },
      OptionListing::FileFormats},
     {Id::Polygon, "--polygon", "", Kind::Flag, "", Group::Output, {}, {}, {},
-     FormatOnly{formats::FileFormat::GeoJson, "GeoJSON holds polygons", ""}, {},
-     [] { return std::string("with geojson: Polygons instead of LineStrings"); }, OptionListing::None, nullptr,
+     FormatOnly{formats::FileFormat::GeoJson, formats::FileFormat::Kml, "GeoJSON and KML hold polygons", ""}, {},
+     [] { return std::string("with geojson or kml: Polygons instead of LineStrings\n(radials stay lines)"); },
+     OptionListing::None, nullptr,
      [] {
-         return std::string("A ring round a pole is closed along that pole's edge of the map, and one\n"
-                            "round both poles is the world's outline with the uncovered cap as a hole\n"
-                            "(or notched round it where the cap crosses the antimeridian).");
+         return std::string("In GeoJSON a ring round a pole is closed along that pole's edge of the map,\n"
+                            "and one round both poles is the world's outline with the uncovered cap as a\n"
+                            "hole (or notched round it where the cap crosses the antimeridian).");
      }},
     {Id::Threads, "--threads", "", Kind::Value, "N", Group::Output, {}, {}, {}, {}, {},
      [] {
          return "compute the rings on N threads, 1 to " + number(MaxThreads) +
                 "\n(default: one a core of the machine); the file is the\nsame for any N";
      }},
-    {Id::Colour, "--colour", "", Kind::Value, "N", Group::Track, {}, {}, {},
-     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"}, {},
-     [] { return "track colour as a whole number (default " + number(ring::CreateColour) + ")"; }},
+    {Id::Colour, "--colour", "", Kind::Value, "N", Group::Output, {}, {}, {},
+     FormatOnly{formats::FileFormat::Plt, formats::FileFormat::Kml, "an OziExplorer track and KML", " have it"}, {},
+     [] {
+         return "line colour as a whole number, a Windows colour\n0x00BBGGRR written in decimal (in a track default " +
+                number(ring::CreateColour) + ",\nin KML " + number(formats::DefaultLineColour) + ", red)";
+     }},
+    {Id::Width, "--width", "", Kind::Value, "N", Group::Output, {}, {}, {},
+     FormatOnly{formats::FileFormat::Kml, {}, "KML", " has it"}, {},
+     [] {
+         return "line width in KML, in pixels, 1 to " + number(formats::MaxLineWidth) + " (default " +
+                number(formats::DefaultLineWidth) + ")";
+     }},
     {Id::Fill, "--fill", "", Kind::Value, "N", Group::Track, {}, {}, {},
-     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"}, {},
+     FormatOnly{formats::FileFormat::Plt, {}, "an OziExplorer track", " has it"}, {},
      [] {
          return "fill style of a track of two rings or more (default " + number(ring::CreateFillStyle) +
                 ";\none ring is always written with fill style " + number(ring::CreateFillStyle) + ")";
      }},
     {Id::Description, "--description", "", Kind::Value, "TEXT", Group::Track, {}, {}, {},
-     FormatOnly{formats::FileFormat::Plt, "an OziExplorer track", " has it"}, {},
+     FormatOnly{formats::FileFormat::Plt, {}, "an OziExplorer track", " has it"}, {},
      [] {
          return "track description, at most " + number(ring::TrackDescriptionWidth) +
                 " characters are kept\n(default \"" + std::string(ring::RingDescriptionStart) +

@@ -28,12 +28,15 @@ enum class OptionId : std::uint8_t {
     Radius2,
     Points,
     Ellipsoid,
+    Radials,
+    RadialStart,
     Output,
     OutputDir,
     To,
     Polygon,
     Threads,
     Colour,
+    Width,
     Fill,
     Description,
     Help,
@@ -53,12 +56,14 @@ enum class OptionGroup : std::uint8_t { Centre, Rings, Output, Track, Program };
 // A list made from another table, shown inside an option's help.
 enum class OptionListing : std::uint8_t { None, PositionFormats, CentreFormats, LengthUnits, Ellipsoids, FileFormats };
 
-// An option that only one file format has.
+// An option that only one or two file formats have.
 struct FormatOnly {
     formats::FileFormat format;
-    // The refusal reads "OPTION: only " + holder + " (--to NAME)" + after.
+    std::optional<formats::FileFormat> alsoFormat;
+    // The refusal reads "OPTION: only " + holder + " (--to NAME[ or NAME])" + after.
     std::string_view holder;
     std::string_view after;
+    bool holds(formats::FileFormat to) const noexcept { return to == format || (alsoFormat && to == *alsoFormat); }
 };
 
 struct OptionRow {

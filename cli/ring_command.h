@@ -41,7 +41,13 @@ struct RingCommand {
     int points = ring::DefaultRingPoints;
     std::int32_t ellipsoid = ring::CreateEllipsoid;
     std::int32_t fillStyle = ring::CreateFillStyle;  // plt only
-    std::int32_t colour = ring::CreateColour;        // plt only
+    std::optional<std::int32_t> colour;              // plt and kml; the format's default when none
+    int lineWidth = formats::DefaultLineWidth;       // kml only
+    int radials = 0;                                 // spokes a centre
+    rtl::Extended radialStart = 0;                   // degrees clockwise from north, -360..360
+    // --rings and --interval, when they gave the radii.
+    std::optional<std::int32_t> ringCount;
+    std::optional<ring::Radius> ringInterval;
     std::optional<std::string> description;          // plt only, Windows-1252
     formats::FileFormat to = formats::FileFormat::Plt;
     bool polygons = false;    // geojson only

@@ -42,8 +42,7 @@ void ProgressLine::finish()
     shown_ = false;
 }
 
-void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, rtl::FileSink& sink,
-                    ProgressLine& progress, std::size_t ringsBefore)
+formats::RingSet ringSetOf(const RingCommand& command, std::span<const formats::Centre> centres)
 {
     formats::RingSet set;
     set.centres.assign(centres.begin(), centres.end());
@@ -51,10 +50,23 @@ void writeRingsFile(const RingCommand& command, std::span<const formats::Centre>
     set.points = command.points;
     set.ellipsoid = command.ellipsoid;
     set.polygons = command.polygons;
+    set.radials = command.radials;
+    set.radialStart = command.radialStart;
     set.fillStyle = command.fillStyle;
-    set.colour = command.colour;
+    set.colour = command.colour.value_or(ring::CreateColour);
     set.description = command.description;
     set.threads = command.threads;
+    set.ringCount = command.ringCount;
+    set.ringInterval = command.ringInterval;
+    set.lineColour = command.colour;
+    set.lineWidth = command.lineWidth;
+    return set;
+}
+
+void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, rtl::FileSink& sink,
+                    ProgressLine& progress, std::size_t ringsBefore)
+{
+    formats::RingSet set = ringSetOf(command, centres);
     set.progress = [&progress, ringsBefore](std::size_t done, std::size_t) { progress.show(ringsBefore + done); };
     formats::writeRingFile(command.to, set, sink);
 }

@@ -36,6 +36,10 @@ private:
     std::size_t lastShown_ = 0;
 };
 
+// The ring set the command asks for around `centres`: its rings, radials
+// and each format's fields, without a progress.
+formats::RingSet ringSetOf(const RingCommand& command, std::span<const formats::Centre> centres);
+
 // Writes the command's rings around `centres` (at least one) to `path` in
 // the command's format; `ringsBefore` rings of the run were written before
 // this file, for the progress line. Throws rtl::InOutError.

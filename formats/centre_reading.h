@@ -16,6 +16,20 @@ inline constexpr std::string_view OziWaypointFileStart = "OziExplorer Waypoint F
 // beyond -180..180, or not a number), or nothing when it can.
 std::optional<std::string> positionFault(rtl::Extended latitude, rtl::Extended longitude);
 
+// The values a centre may carry in its file, by the names of CSV columns
+// and of GPX extension elements: "radius" (a list of distances separated by
+// commas), "rings" (a count, 1..), "interval" (a distance), "radials"
+// (0..MaxRadials). Whether `name` is one of them.
+bool isCentreValueName(std::string_view name) noexcept;
+// "radius, rings, interval, radials", for messages.
+std::string centreValueNames();
+// Sets the value `name` of `centre` from `text` (trimmed; empty sets
+// nothing); why it cannot, quoting the text, or nothing when it can.
+std::optional<std::string> setCentreValue(Centre& centre, std::string_view name, std::string_view text);
+// Why a centre's values do not go together: a radius list with a count or
+// an interval, or a count times an interval too long; nothing when they do.
+std::optional<std::string> centreValuesFault(const Centre& centre);
+
 // A text without the UTF-8 byte-order mark it may start with, and whether
 // it had one.
 struct UnmarkedText {

@@ -1,5 +1,5 @@
-// CSV: a header line, then "ring,point,latitude,longitude" a point, CR LF
-// line ends as RFC 4180 has them.
+// CSV: a header line, then a line a point of every ring and radial, each
+// line naming its feature in full, CR LF line ends as RFC 4180 has them.
 #include <string>
 
 #include "formats/format_support.h"
@@ -8,28 +8,56 @@ namespace formats {
 
 namespace {
 
-constexpr std::string_view CsvHeader = "ring,point,latitude,longitude\r\n";
+constexpr std::string_view CsvHeader =
+    "centre,centre_index,kind,ring,radius,unit,radius_m,point,latitude,longitude\r\n";
+
+// A field as RFC 4180 quotes it: in '"' with '"' doubled when it holds a
+// comma, a quote or a line end.
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// The lines of one feature's points, each from the feature's own fields.
+template <typename Points>
+void appendFeatureRows(std::string& out, const support::Feature& feature, const Points& points)
+{
+    const std::string start = csvField(feature.centre.name) + "," + std::to_string(feature.centreIndex) + "," +
+                              std::string(feature.kind) + "," + std::to_string(feature.number) + "," +
+                              feature.radius.numberText() + "," + std::string(feature.radius.unit->name) + "," +
+                              support::decimalText(feature.radius.metres, support::MetreDecimals) + ",";
+    std::size_t pointNumber = 0;
+    for (const TGeoPosition& point : points) {
+        out += start;
+        out += std::to_string(++pointNumber);
+        out += ',';
+        out += support::coordinateText(point.Latitude);
+        out += ',';
+        out += support::coordinateText(ring::normalisedLongitude(point.Longitude));
+        out += "\r\n";
+    }
+}
 
 }  // namespace
 
 void writeCsv(const RingSet& set, rtl::FileSink& sink)
 {
     sink.write(CsvHeader);
-    support::forEachRing(set, sink, [](const support::RingPlace& place, const Centre&, const ring::Radius&,
-                                       const auto& points) {
+    support::forEachRing(set, sink, [&set](const support::RingPlace&, const Centre& centre,
+                                           const ring::Radius& radius, const auto& points) {
         std::string out;
-        const std::string ringText = std::to_string(place.inFile + 1) + ",";
-        std::size_t pointNumber = 0;
-        for (const TGeoPosition& point : points) {
-            out += ringText;
-            out += std::to_string(++pointNumber);
-            out += ',';
-            out += support::coordinateText(point.Latitude);
-            out += ',';
-            out += support::coordinateText(ring::normalisedLongitude(point.Longitude));
-            out += "\r\n";
-        }
+        appendFeatureRows(out, support::ringFeature(set, centre, radius), points);
         return out;
+    });
+    support::forEachRadial(set, [&](const Centre& centre, const support::Radial& radial, const auto& path) {
+        std::string out;
+        appendFeatureRows(out, support::radialFeature(set, centre, radial), path.points);
+        sink.write(out);
     });
 }
 

@@ -9,10 +9,10 @@ namespace {
 
 constexpr std::array<FileFormatInfo, 5> Formats{{
     {FileFormat::Plt, "plt", ".plt", "OziExplorer track", writePlt},
-    {FileFormat::Gpx, "gpx", ".gpx", "GPX 1.1, a track a ring", writeGpx},
+    {FileFormat::Gpx, "gpx", ".gpx", "GPX 1.1, a track a ring or radial", writeGpx},
     {FileFormat::Kml, "kml", ".kml", "KML 2.2, a folder a centre", writeKml},
-    {FileFormat::GeoJson, "geojson", ".geojson", "GeoJSON, a feature a ring", writeGeoJson},
-    {FileFormat::Csv, "csv", ".csv", "CSV: ring,point,latitude,longitude", writeCsv},
+    {FileFormat::GeoJson, "geojson", ".geojson", "GeoJSON, a feature a ring or radial", writeGeoJson},
+    {FileFormat::Csv, "csv", ".csv", "CSV: a row a point, named in full", writeCsv},
 }};
 
 }  // namespace

@@ -87,16 +87,28 @@ std::string ringDescriptionText(const Centre& centre, const ring::Radius& radius
            ellipsoidName(ellipsoid);
 }
 
-std::optional<RingPlace> RingOrder::next() noexcept
+RingOrder::RingOrder(const RingSet& set) : set_(set)
 {
-    if (place_.centre >= set_.centres.size() || set_.radii.empty())
-        return std::nullopt;
-    const RingPlace place = place_;
-    ++place_.inFile;
-    if (++place_.radius == set_.radii.size()) {
+    for (const Centre& centre : set.centres)
+        inAll_ += centreRadii(set, centre).size();
+    if (!set.centres.empty())
+        radii_ = centreRadii(set, set.centres.front());
+}
+
+std::optional<RingPlace> RingOrder::next()
+{
+    // Past a centre without rings, to the next ring of any.
+    while (place_.centre < set_.centres.size() && place_.radius == radii_.size()) {
         place_.radius = 0;
-        ++place_.centre;
+        if (++place_.centre < set_.centres.size())
+            radii_ = centreRadii(set_, set_.centres[place_.centre]);
     }
+    if (place_.centre >= set_.centres.size())
+        return std::nullopt;
+    RingPlace place = place_;
+    place.value = radii_[place_.radius];
+    ++place_.inFile;
+    ++place_.radius;
     return place;
 }
 

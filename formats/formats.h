@@ -27,10 +27,23 @@ namespace formats {
 // halomark-ring names itself.
 inline constexpr std::string_view ProgramName = "halomark-ring";
 
-// A centre of rings: its position and its name (UTF-8, empty when none).
+// The most radials a centre: one a tenth of a degree.
+inline constexpr int MaxRadials = 3600;
+// KML's line style when none is asked for: opaque red (0x00BBGGRR), 2 pixels.
+inline constexpr std::int32_t DefaultLineColour = 0x0000FF;
+inline constexpr int DefaultLineWidth = 2;
+inline constexpr int MaxLineWidth = 100;
+
+// A centre of rings: its position and its name (UTF-8, empty when none),
+// and the values its centre file gives it, each of which overrides the set's
+// for this centre alone (see centreRadii, centreRadials).
 struct Centre {
     TGeoPosition position;
     std::string name;
+    std::vector<ring::Radius> radii = {};       // its own radius list; empty: none
+    std::optional<std::int32_t> rings = {};     // its own ring count, 1.., times an interval
+    std::optional<ring::Radius> interval = {};  // its own interval, times a ring count
+    std::optional<int> radials = {};            // its own number of radials, 0..MaxRadials
 };
 
 // What a ring file of any of these formats is made from: rings of every
@@ -40,9 +53,9 @@ struct RingSet {
     std::vector<ring::Radius> radii;             // at least one, each not 0
     int points = ring::DefaultRingPoints;        // a ring, ring::MinRingPoints..MaxRingPoints
     std::int32_t ellipsoid = ring::CreateEllipsoid;  // see GetGeoid
-    bool polygons = false;                       // GeoJSON: Polygons instead of LineStrings
-    int radials = 0;                             // spokes from each centre to its outermost ring; 0 none
-    rtl::Extended radialStart = 0;               // the first spoke's azimuth, degrees clockwise from north
+    bool polygons = false;                       // GeoJSON and KML: Polygons instead of LineStrings
+    int radials = 0;                             // spokes a centre, 0..MaxRadials; 0: none
+    rtl::Extended radialStart = 0;               // degrees clockwise from north of the first spoke
     // The OziExplorer track's own fields (see ring::writeRingsTrack).
     std::int32_t fillStyle = ring::CreateFillStyle;
     std::int32_t colour = ring::CreateColour;
@@ -53,7 +66,29 @@ struct RingSet {
     // Called after each ring with the rings written so far, when set, on the
     // thread that writes.
     std::function<void(std::size_t ringsDone, std::size_t ringsInAll)> progress;
+    // The rings as a count and an interval, when the radii were made so: a
+    // centre's own count is taken with this interval, its own interval with
+    // this count.
+    std::optional<std::int32_t> ringCount;
+    std::optional<ring::Radius> ringInterval;
+    // KML's shared line style: the colour in the OziExplorer track's coding
+    // (a Windows colour, 0x00BBGGRR), DefaultLineColour when none; the width
+    // in pixels, 1..MaxLineWidth.
+    std::optional<std::int32_t> lineColour;
+    int lineWidth = DefaultLineWidth;
 };
+
+// The radii of `centre`'s rings: its own list; else its own count or
+// interval, the other from its own values or the set's (ringCount,
+// ringInterval); else the set's radii. A centre with a fault
+// (centreRadiiFault) gets the set's radii.
+std::vector<ring::Radius> centreRadii(const RingSet& set, const Centre& centre);
+// Why centreRadii cannot follow `centre`'s own values: a count without any
+// interval, an interval without any count, or a last ring longer than
+// ring::MaxRadiusMetres; nothing when it can.
+std::optional<std::string> centreRadiiFault(const RingSet& set, const Centre& centre);
+// The number of radials around `centre`: its own, else the set's.
+int centreRadials(const RingSet& set, const Centre& centre);
 
 // The formats a ring file can be written in.
 enum class FileFormat { Plt, Gpx, Kml, GeoJson, Csv };
@@ -91,21 +126,33 @@ std::string ringName(const Centre& centre, const ring::Radius& radius);
 // written with "." and nine decimals of a degree (0.1 mm), longitudes
 // brought into -180..180; the texts are UTF-8 whatever the names held.
 //
-// OziExplorer track: ring::writeRingsTrack with the set's track fields.
+// Every ring and radial carries the attributes of support::featureAttributes
+// (centre_name, centre_index, kind, ring, radius, unit, radius_m, and a
+// radial's azimuth), each format in its own way; the radials follow the rings.
+//
+// OziExplorer track: ring::writeRingsTrack with the set's track fields, each
+// radial a segment of its own; the progress is told ring by ring.
 void writePlt(const RingSet& set, rtl::FileSink& sink);
-// GPX 1.1: a waypoint a centre, then one track a ring named by ringName.
+// GPX 1.1: a waypoint a centre, then one track a ring or radial, named by
+// support::featureName, with its description, its kind as type and its
+// attributes in extensions of halomark-ring's namespace.
 void writeGpx(const RingSet& set, rtl::FileSink& sink);
-// KML 2.2: a Folder a centre holding a Point placemark for the centre and a
-// LineString placemark a ring, each named and described.
+// KML 2.2: one shared Style (set.lineColour, set.lineWidth), a Folder a
+// centre holding a Point placemark for the centre and a placemark a ring,
+// then a Folder a centre of its radials ("Harbour radials"); each placemark
+// named by support::featureLabel, described, with ExtendedData; rings are
+// Polygons with set.polygons.
 void writeKml(const RingSet& set, rtl::FileSink& sink);
 // GeoJSON (RFC 7946): a FeatureCollection, a feature a ring, a LineString
 // (or with set.polygons a Polygon) as lineGeometry and polygonGeometry make
-// it. Numbers have at most nine decimals (trailing zeros dropped, one kept).
-// Properties: name, centre [lon, lat], centre_name, radius_m, radius (as
-// given), unit, ellipsoid.
+// it, then a LineString feature a radial as radialGeometry makes it. Numbers
+// have at most nine decimals (trailing zeros dropped, one kept). Properties,
+// each a scalar: the attributes (radius and radius_m numbers), centre_lat,
+// centre_lon, name, ellipsoid.
 void writeGeoJson(const RingSet& set, rtl::FileSink& sink);
-// CSV: the header "ring,point,latitude,longitude", then a line a point; rings
-// are counted from 1 through the file, points from 1 in each ring.
+// CSV: the header "centre,centre_index,kind,ring,radius,unit,radius_m,point,
+// latitude,longitude", then a line a point; rings are counted from 1 at each
+// centre, points from 1 in each ring or radial.
 void writeCsv(const RingSet& set, rtl::FileSink& sink);
 
 // GeoJSON's geometry of one ring, for the writer and its tests.
@@ -159,6 +206,20 @@ RingGeometry lineGeometry(const RingCircle& circle, std::span<const TGeoPosition
 //     it encloses on the plane, whichever way it runs, so a disk round both
 //     poles can only be written as the plane less the cap.
 RingGeometry polygonGeometry(const RingCircle& circle, std::span<const TGeoPosition> points);
+
+// GeoJSON's geometry of one radial: `path` (as ring::radialPath gives it for
+// `line`) from the centre outward, as a line. Where it meets +-180 it is cut,
+// the cut point (on both sides) found by bisection on distance with
+// GeodeticDirect to 10 micrometres along the spoke: a MultiLineString then.
+// Where it passes over a pole it runs up its meridian to the pole's edge of
+// the plane, along that edge (all one point of the earth) and down the
+// meridian it leaves on, uncut.
+struct RadialLine {
+    TGeoPosition centre;
+    rtl::Extended azimuth = 0;  // degrees clockwise from north
+    std::int32_t ellipsoid = ring::CreateEllipsoid;
+};
+RingGeometry radialGeometry(const RadialLine& line, const ring::RadialPath& path);
 
 // ------------------------------------------------------------ centre files
 

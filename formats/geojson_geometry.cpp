@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "formats/format_support.h"
 #include "geodesy/DS02GEO.h"
@@ -210,25 +211,34 @@ std::vector<Node> walkNodes(const Circle& circle, std::span<const TGeoPosition> 
     return nodes;
 }
 
-// The latitude where the ring meets the antimeridian on `side` (+-180)
-// between a and b, the step from a to b crossing it.
-X cutLatitude(const Circle& circle, const Node& a, const Node& b, X side)
+// The latitude where a line meets the antimeridian on `side` (+-180)
+// between a and b, the step from a to b crossing it: `line.at(t)` is its
+// point at the parameter t held in a Node's `az` (a ring's azimuth, a
+// radial's distance), and t is bisected while `apart(lo, hi)`, the length
+// along the line between two of them, exceeds CutPrecision.
+template <typename Line, typename Apart>
+X cutLatitudeAlong(const Line& line, const Node& a, const Node& b, X side, Apart&& apart)
 {
     if (a.lon == side)
         return a.lat;
     const bool east = side > 0;
     Node lo = a, hi = b;
-    for (int i = 0; i < MaxDepth && circle.spacing(lo.az, hi.az) > CutPrecision; ++i) {
+    for (int i = 0; i < MaxDepth && apart(lo.az, hi.az) > CutPrecision; ++i) {
         const X mid = (lo.az + hi.az) / 2;
         if (mid <= lo.az || mid >= hi.az)
             break;
-        const Node m = circle.at(mid);
+        const Node m = line.at(mid);
         const X unwrapped = a.lon + shortStep(a.lon, m.lon);
         const bool past = east ? unwrapped >= 180 : unwrapped <= -180;
         (past ? hi : lo) = m;
     }
     const X loOff = std::fabs(shortStep(lo.lon, side)), hiOff = std::fabs(shortStep(hi.lon, side));
     return loOff <= hiOff ? lo.lat : hi.lat;
+}
+
+X cutLatitude(const Circle& circle, const Node& a, const Node& b, X side)
+{
+    return cutLatitudeAlong(circle, a, b, side, [&circle](X lo, X hi) { return circle.spacing(lo, hi); });
 }
 
 // The walk's output: the pieces between cuts, each without a position
@@ -251,6 +261,8 @@ public:
         ++cuts_;
     }
     int cuts() const { return cuts_; }
+    // The pieces as walked, for a line that is not closed.
+    std::vector<Path> pieces() { return std::move(pieces_); }
     // The pieces, the last joined to the first when the ring was cut (the
     // walk began between two cuts).
     std::vector<Path> finish()
@@ -333,6 +345,37 @@ Walk walk(const RingCircle& ringCircle, std::span<const TGeoPosition> points)
     }
     const int cuts = pieces.cuts();
     return {pieces.finish(), cuts, false};
+}
+
+// ----------------------------------------------------------------- radials
+
+// The point of a radial at any distance, from the solver.
+class SpokeLine {
+public:
+    explicit SpokeLine(const RadialLine& line)
+    {
+        problem_.Ellipsoid = line.ellipsoid;
+        problem_.StartLat = line.centre.Latitude;
+        problem_.StartLon = line.centre.Longitude;
+        problem_.Azimuth = line.azimuth;
+    }
+    Node at(X s) const
+    {
+        TDirectProblem problem = problem_;
+        problem.Distance = s;
+        GeodeticDirect(problem);
+        return nodeAt(s, {problem.EndLat, problem.EndLon});
+    }
+
+private:
+    TDirectProblem problem_;
+};
+
+// The latitude where the radial meets `side` (+-180) between a and b,
+// their `az` holding their distance.
+X spokeCutLatitude(const SpokeLine& spoke, const Node& a, const Node& b, X side)
+{
+    return cutLatitudeAlong(spoke, a, b, side, [](X lo, X hi) { return hi - lo; });
 }
 
 // ------------------------------------------------------------------ the plane
@@ -448,6 +491,47 @@ RingGeometry lineGeometry(const RingCircle& circle, std::span<const TGeoPosition
     RingGeometry geometry;
     for (Path& piece : walk(circle, points).pieces)
         geometry.parts.push_back({std::move(piece)});
+    geometry.multi = geometry.parts.size() > 1;
+    return geometry;
+}
+
+RingGeometry radialGeometry(const RadialLine& line, const ring::RadialPath& path)
+{
+    const SpokeLine spoke(line);
+    Pieces pieces;
+    std::optional<Node> previous;  // the last point off the poles
+    int pole = 0;                  // the pole the walk is on since `previous`
+    for (std::size_t i = 0; i < path.points.size(); ++i) {
+        Node node = nodeAt(path.distances[i], path.points[i]);
+        if (node.pole != 0) {
+            if (previous)
+                pieces.add({writtenUnits(previous->lon), node.pole * Pole});
+            pole = node.pole;
+            continue;
+        }
+        if (previous) {
+            arrive(*previous, node);
+            const X step = shortStep(previous->lon, node.lon);
+            if (pole == 0 && std::fabs(step) > MaxStep) {
+                // Over a pole between two points: up its meridian to the
+                // pole, along the pole's edge (one point of the earth), down.
+                pole = node.lat > 0 ? 1 : -1;
+                pieces.add({writtenUnits(previous->lon), pole * Pole});
+            } else if (pole == 0 && ((step > 0 && node.lon < previous->lon) || (step < 0 && node.lon > previous->lon))) {
+                const X meridian = step > 0 ? 180 : -180;
+                pieces.cut(meridian, writtenUnits(spokeCutLatitude(spoke, *previous, node, meridian)));
+            }
+        }
+        if (pole != 0)
+            pieces.add({writtenUnits(node.lon), pole * Pole});
+        pole = 0;
+        pieces.add(written(node));
+        previous = node;
+    }
+    RingGeometry geometry;
+    for (Path& piece : pieces.pieces())
+        if (!piece.empty())
+            geometry.parts.push_back({std::move(piece)});
     geometry.multi = geometry.parts.size() > 1;
     return geometry;
 }

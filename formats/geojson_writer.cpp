@@ -22,8 +22,6 @@ namespace {
 using Position = RingGeometry::Position;
 using Path = RingGeometry::Path;
 
-constexpr int MetreDecimals = 9;
-
 // A JSON string; names that are not valid UTF-8 get U+FFFD rather than
 // being refused.
 std::string jsonText(const std::string& text)
@@ -80,30 +78,29 @@ void appendGeometry(std::string& out, const RingGeometry& geometry, bool polygon
     out += '}';
 }
 
-// The radius in metres with at most nine decimals: "1609.344".
-std::string metresText(rtl::Extended metres)
+// The properties in the order nlohmann-json's objects keep (by name); every
+// one a scalar, so that a shapefile or a spreadsheet keeps them.
+void appendFeature(std::string& out, const support::Feature& feature, const RingGeometry& geometry, bool polygons,
+                   const std::string& ellipsoid)
 {
-    std::string text = rtl::formatFixed(metres, 0, MetreDecimals);
-    while (text.back() == '0' && text[text.size() - 2] != '.')
-        text.pop_back();
-    return text;
-}
-
-// The properties in the order nlohmann-json's objects keep (by name).
-void appendFeature(std::string& out, const Centre& centre, const ring::Radius& radius, const RingGeometry& geometry,
-                   bool polygons, const std::string& ellipsoid)
-{
+    const Centre& centre = feature.centre;
     out += "{\"geometry\":";
     appendGeometry(out, geometry, polygons);
-    out += ",\"properties\":{\"centre\":";
-    appendPosition(out, {geojson::writtenUnits(ring::normalisedLongitude(centre.position.Longitude)),
-                         geojson::writtenUnits(centre.position.Latitude)});
+    out += ",\"properties\":{";
+    if (feature.radial())
+        out += "\"azimuth\":" + support::decimalText(feature.azimuth, support::AzimuthDecimals) + ",";
+    out += "\"centre_index\":" + std::to_string(feature.centreIndex);
+    out += ",\"centre_lat\":" + geojson::decimalText(geojson::writtenUnits(centre.position.Latitude));
+    out += ",\"centre_lon\":" +
+           geojson::decimalText(geojson::writtenUnits(ring::normalisedLongitude(centre.position.Longitude)));
     out += ",\"centre_name\":" + jsonText(centre.name);
     out += ",\"ellipsoid\":" + jsonText(ellipsoid);
-    out += ",\"name\":" + jsonText(ringName(centre, radius));
-    out += ",\"radius\":" + jsonText(radius.text());
-    out += ",\"radius_m\":" + metresText(radius.metres);
-    out += ",\"unit\":" + jsonText(std::string(radius.unit->name));
+    out += ",\"kind\":" + jsonText(std::string(feature.kind));
+    out += ",\"name\":" + jsonText(support::featureName(feature));
+    out += ",\"radius\":" + feature.radius.numberText();
+    out += ",\"radius_m\":" + support::decimalText(feature.radius.metres, support::MetreDecimals);
+    out += ",\"ring\":" + std::to_string(feature.number);
+    out += ",\"unit\":" + jsonText(std::string(feature.radius.unit->name));
     out += "},\"type\":\"Feature\"}";
 }
 
@@ -120,8 +117,20 @@ void writeGeoJson(const RingSet& set, rtl::FileSink& sink)
         std::string out;
         if (place.inFile > 0)
             out += ",\n";
-        appendFeature(out, centre, radius, geometry, set.polygons, ellipsoid);
+        appendFeature(out, support::ringFeature(set, centre, radius), geometry, set.polygons, ellipsoid);
         return out;
+    });
+    // The radials follow the rings, written here, on this thread.
+    support::RingOrder rings(set);
+    bool first = rings.inAll() == 0;
+    support::forEachRadial(set, [&](const Centre& centre, const support::Radial& radial, const auto& path) {
+        const RingGeometry geometry = radialGeometry({centre.position, radial.azimuth, set.ellipsoid}, path);
+        std::string out;
+        if (!first)
+            out += ",\n";
+        first = false;
+        appendFeature(out, support::radialFeature(set, centre, radial), geometry, false, ellipsoid);
+        sink.write(out);
     });
     sink.write("\n]}\n");
 }

@@ -40,6 +40,29 @@ private:
     std::vector<std::size_t> newlines_;
 };
 
+// The centre's own values written as keys in its description, each on a
+// line of its own or after a ";": "radius=1km,2km; radials=8". Other text
+// of the description is left alone; a key of a value with a bad value is
+// refused at the desc element's line.
+void readDescriptionKeys(Centre& centre, const pugi::xml_node& desc, const std::string& path, const LineIndex& lines)
+{
+    const std::string text = desc.text().get();
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(";\n", start), text.size());
+        const std::string_view piece = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        const std::size_t equals = piece.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const std::string key = rtl::trim(piece.substr(0, equals));
+        if (!support::isCentreValueName(key))
+            continue;
+        if (const auto fault = support::setCentreValue(centre, key, piece.substr(equals + 1)))
+            throw InputError(path, lines.lineAt(desc.offset_debug()),
+                             "wpt desc " + key + ": " + rtl::utf8OrCp1252ToUtf8(*fault));
+    }
+}
+
 }  // namespace
 
 std::vector<Centre> readGpxCentres(std::string_view marked, const std::string& path)
@@ -74,11 +97,27 @@ std::vector<Centre> readGpxCentres(std::string_view marked, const std::string& p
         centre.position.Longitude = coordinate("lon");
         if (const auto fault = support::positionFault(centre.position.Latitude, centre.position.Longitude))
             throw InputError(path, line, "wpt " + *fault);
-        for (const pugi::xml_node& child : node.children())
+        for (const pugi::xml_node& child : node.children()) {
             if (child.type() == pugi::node_element && localName(child) == "name")
                 // A document whose bytes are not the UTF-8 it claims still
                 // gives UTF-8 names.
                 centre.name = rtl::utf8OrCp1252ToUtf8(rtl::trim(child.text().get()));
+            if (child.type() == pugi::node_element && localName(child) == "desc")
+                readDescriptionKeys(centre, child, path, lines);
+            if (child.type() != pugi::node_element || localName(child) != "extensions")
+                continue;
+            // The centre's own values, in any namespace: <halomark:radials>8</halomark:radials>.
+            for (const pugi::xml_node& value : child.children()) {
+                const std::string valueName(localName(value));
+                if (value.type() != pugi::node_element || !support::isCentreValueName(valueName))
+                    continue;
+                if (const auto fault = support::setCentreValue(centre, valueName, value.text().get()))
+                    throw InputError(path, lines.lineAt(value.offset_debug()),
+                                     "wpt extensions " + valueName + ": " + rtl::utf8OrCp1252ToUtf8(*fault));
+            }
+        }
+        if (const auto fault = support::centreValuesFault(centre))
+            throw InputError(path, line, "wpt " + *fault);
         centres.push_back(std::move(centre));
     }
     return centres;

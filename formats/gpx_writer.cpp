@@ -1,6 +1,9 @@
-// GPX 1.1: a waypoint a centre, then a track of one segment a ring. The
-// elements come in the schema's order (wpt before trk; in trk, name and desc
-// before trkseg), and latitudes and longitudes within the schema's ranges.
+// GPX 1.1: a waypoint a centre, then a track of one segment a ring, then
+// one a radial. Each track is named, described, typed by its kind ("ring",
+// "radial") and carries its attributes in its extensions, in halomark-ring's
+// namespace. The elements come in the schema's order (wpt before trk; in trk,
+// name, desc, type, extensions, trkseg), and latitudes and longitudes within
+// the schema's ranges.
 #include <string>
 
 #include "formats/format_support.h"
@@ -9,11 +12,16 @@ namespace formats {
 
 namespace {
 
+// The namespace of the tracks' attributes in their extensions.
+constexpr std::string_view ExtensionNamespace = "https://halomark.org/xmlns/rings/1";
+constexpr std::string_view ExtensionPrefix = "halomark";
+
 std::string gpxStart()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<gpx version=\"1.1\" creator=\"" + std::string(ProgramName) +
            "\" xmlns=\"http://www.topografix.com/GPX/1/1\""
+           " xmlns:" + std::string(ExtensionPrefix) + "=\"" + std::string(ExtensionNamespace) + "\""
            " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
            " xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd\">\n";
 }
@@ -26,6 +34,26 @@ void appendPosition(std::string& out, const TGeoPosition& position)
     out += "\" lon=\"";
     out += support::coordinateText(ring::normalisedLongitude(position.Longitude));
     out += '"';
+}
+
+// One ring's or radial's track.
+void appendTrack(std::string& out, const support::Feature& feature, std::int32_t ellipsoid,
+                 const std::vector<TGeoPosition>& points)
+{
+    out += "  <trk>\n    <name>" + support::xmlEscaped(support::featureName(feature)) + "</name>\n    <desc>" +
+           support::xmlEscaped(support::featureDescription(feature, ellipsoid)) + "</desc>\n    <type>" +
+           std::string(feature.kind) + "</type>\n    <extensions>\n";
+    const std::string prefix(ExtensionPrefix);
+    for (const support::Attribute& attribute : support::featureAttributes(feature))
+        out += "      <" + prefix + ":" + std::string(attribute.name) + ">" + support::xmlEscaped(attribute.value) +
+               "</" + prefix + ":" + std::string(attribute.name) + ">\n";
+    out += "    </extensions>\n    <trkseg>\n";
+    for (const TGeoPosition& point : points) {
+        out += "      <trkpt ";
+        appendPosition(out, point);
+        out += "/>\n";
+    }
+    out += "    </trkseg>\n  </trk>\n";
 }
 
 }  // namespace
@@ -44,16 +72,14 @@ void writeGpx(const RingSet& set, rtl::FileSink& sink)
     sink.write(out);
     support::forEachRing(set, sink, [&set](const support::RingPlace&, const Centre& centre,
                                            const ring::Radius& radius, const auto& points) {
-        std::string text = "  <trk>\n    <name>" + support::xmlEscaped(ringName(centre, radius)) + "</name>\n    <desc>" +
-                           support::xmlEscaped(support::ringDescriptionText(centre, radius, set.ellipsoid)) +
-                           "</desc>\n    <trkseg>\n";
-        for (const TGeoPosition& point : points) {
-            text += "      <trkpt ";
-            appendPosition(text, point);
-            text += "/>\n";
-        }
-        text += "    </trkseg>\n  </trk>\n";
+        std::string text;
+        appendTrack(text, support::ringFeature(set, centre, radius), set.ellipsoid, points);
         return text;
+    });
+    support::forEachRadial(set, [&](const Centre& centre, const support::Radial& radial, const auto& path) {
+        std::string text;
+        appendTrack(text, support::radialFeature(set, centre, radial), set.ellipsoid, path.points);
+        sink.write(text);
     });
     sink.write(GpxEnd);
 }

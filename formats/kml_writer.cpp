@@ -1,6 +1,9 @@
-// KML 2.2: a Document holding a Folder a centre; in each, a Point placemark
-// for the centre and a LineString placemark a ring. Coordinates are
-// "longitude,latitude" tuples separated by blanks.
+// KML 2.2: a Document with one shared Style, holding a Folder a centre; in
+// each, a Point placemark for the centre and a placemark a ring, then a
+// Folder a centre of its radials. Every ring and radial placemark is named as
+// a map labels it, carries its attributes as ExtendedData and takes the
+// shared Style. Coordinates are "longitude,latitude" tuples separated by blanks.
+#include <cstdio>
 #include <string>
 
 #include "formats/format_support.h"
@@ -14,49 +17,110 @@ constexpr std::string_view KmlStart =
     "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n  <name>Range rings</name>\n";
 constexpr std::string_view KmlEnd = "</Document>\n</kml>\n";
 constexpr std::string_view UnnamedCentre = "Centre";
+constexpr std::string_view RadialsFolder = " radials";
+constexpr std::string_view StyleId = "rings";
+// A polygon's fill: the line's colour at this opacity (KML's alpha byte).
+constexpr unsigned PolygonFillAlpha = 0x40;
+constexpr unsigned Opaque = 0xFF;
 
-void appendTuple(std::string& out, const TGeoPosition& position)
+// KML's colour "aabbggrr" from a Windows colour 0x00BBGGRR: the same three
+// bytes in the same order, behind the opacity; bits above them are ignored.
+std::string kmlColour(std::int32_t windowsColour, unsigned alpha)
 {
-    out += support::coordinateText(ring::normalisedLongitude(position.Longitude));
-    out += ',';
-    out += support::coordinateText(position.Latitude);
+    char text[9];
+    std::snprintf(text, sizeof text, "%02x%06x", alpha, static_cast<unsigned>(windowsColour) & 0xFFFFFFu);
+    return text;
+}
+
+std::string styleText(const RingSet& set)
+{
+    const std::int32_t colour = set.lineColour.value_or(DefaultLineColour);
+    return "  <Style id=\"" + std::string(StyleId) + "\">\n    <LineStyle><color>" + kmlColour(colour, Opaque) +
+           "</color><width>" + std::to_string(set.lineWidth) + "</width></LineStyle>\n    <PolyStyle><color>" +
+           kmlColour(colour, PolygonFillAlpha) + "</color></PolyStyle>\n  </Style>\n";
+}
+
+std::string centreName(const Centre& centre)
+{
+    return support::xmlEscaped(centre.name.empty() ? UnnamedCentre : centre.name);
+}
+
+void appendTuples(std::string& out, const std::vector<TGeoPosition>& points)
+{
+    bool first = true;
+    for (const TGeoPosition& point : points) {
+        if (!first)
+            out += ' ';
+        first = false;
+        out += support::coordinateText(ring::normalisedLongitude(point.Longitude));
+        out += ',';
+        out += support::coordinateText(point.Latitude);
+    }
+}
+
+// One ring's or radial's placemark; `polygon` bounds a polygon by the points.
+void appendPlacemark(std::string& out, const support::Feature& feature, std::int32_t ellipsoid,
+                     const std::vector<TGeoPosition>& points, bool polygon)
+{
+    out += "    <Placemark>\n      <name>" + support::xmlEscaped(support::featureLabel(feature)) +
+           "</name>\n      <description>" + support::xmlEscaped(support::featureDescription(feature, ellipsoid)) +
+           "</description>\n      <styleUrl>#" + std::string(StyleId) + "</styleUrl>\n      <ExtendedData>\n";
+    for (const support::Attribute& attribute : support::featureAttributes(feature))
+        out += "        <Data name=\"" + std::string(attribute.name) + "\"><value>" +
+               support::xmlEscaped(attribute.value) + "</value></Data>\n";
+    out += "      </ExtendedData>\n";
+    if (polygon) {
+        out += "      <Polygon>\n        <tessellate>1</tessellate>\n"
+               "        <outerBoundaryIs><LinearRing><coordinates>";
+        appendTuples(out, points);
+        out += "</coordinates></LinearRing></outerBoundaryIs>\n      </Polygon>\n    </Placemark>\n";
+        return;
+    }
+    out += "      <LineString>\n        <tessellate>1</tessellate>\n        <coordinates>";
+    appendTuples(out, points);
+    out += "</coordinates>\n      </LineString>\n    </Placemark>\n";
 }
 
 }  // namespace
 
 void writeKml(const RingSet& set, rtl::FileSink& sink)
 {
-    sink.write(KmlStart);
+    sink.write(std::string(KmlStart) + styleText(set));
     // A centre's folder opens with its first ring and closes before the next
-    // centre's first ring, or at the end.
+    // centre's first ring; its radials' folder follows all the rings' folders.
     const std::string_view closeFolder = "  </Folder>\n";
+    const auto folderStart = [](const Centre& centre, std::string_view suffix) {
+        return "  <Folder>\n    <name>" + centreName(centre) + std::string(suffix) + "</name>\n";
+    };
     support::forEachRing(set, sink, [&](const support::RingPlace& place, const Centre& centre,
                                         const ring::Radius& radius, const auto& points) {
         std::string out;
         if (place.radius == 0) {
             if (place.inFile > 0)
                 out += closeFolder;
-            const std::string name = support::xmlEscaped(centre.name.empty() ? UnnamedCentre : centre.name);
-            out += "  <Folder>\n    <name>" + name + "</name>\n    <Placemark>\n      <name>" + name +
-                   "</name>\n      <Point><coordinates>";
-            appendTuple(out, centre.position);
+            out += folderStart(centre, "");
+            out += "    <Placemark>\n      <name>" + centreName(centre) + "</name>\n      <Point><coordinates>";
+            appendTuples(out, {centre.position});
             out += "</coordinates></Point>\n    </Placemark>\n";
         }
-        out += "    <Placemark>\n      <name>" + support::xmlEscaped(ringName(centre, radius)) +
-               "</name>\n      <description>" +
-               support::xmlEscaped(support::ringDescriptionText(centre, radius, set.ellipsoid)) +
-               "</description>\n      <LineString>\n        <tessellate>1</tessellate>\n        <coordinates>";
-        bool first = true;
-        for (const TGeoPosition& point : points) {
-            if (!first)
-                out += ' ';
-            first = false;
-            appendTuple(out, point);
-        }
-        out += "</coordinates>\n      </LineString>\n    </Placemark>\n";
+        appendPlacemark(out, support::ringFeature(set, centre, radius), set.ellipsoid, points, set.polygons);
         return out;
     });
-    if (support::RingOrder(set).inAll() > 0)
+    bool open = support::RingOrder(set).inAll() > 0;
+    const Centre* radialsOf = nullptr;
+    support::forEachRadial(set, [&](const Centre& centre, const support::Radial& radial, const auto& path) {
+        std::string out;
+        if (radialsOf != &centre) {
+            if (open)
+                out += closeFolder;
+            out += folderStart(centre, RadialsFolder);
+            open = true;
+            radialsOf = &centre;
+        }
+        appendPlacemark(out, support::radialFeature(set, centre, radial), set.ellipsoid, path.points, false);
+        sink.write(out);
+    });
+    if (open)
         sink.write(closeFolder);
     sink.write(KmlEnd);
 }

@@ -124,6 +124,8 @@ struct Radius {
     // The number and its unit as given, "1.50km"; a number without a unit
     // shows "m": "1500m".
     std::string text() const;
+    // The number alone, as given: "1.50", "-2", "1500".
+    std::string numberText() const;
     // Whether the length is a whole number of metres that fits 32 bits, as
     // the OziExplorer description and its one- and two-ring form need.
     bool wholeMetres() const noexcept;
@@ -137,6 +139,22 @@ std::optional<Radius> parseRadius(std::string_view text);
 // `count` times `interval`, exactly, in the interval's unit; nothing when the
 // digits would not fit. count 1..
 std::optional<Radius> radiusTimes(const Radius& interval, std::int64_t count);
+
+// The largest radius taken, metres either way: the whole 32-bit range that
+// the track file's radius always had.
+inline constexpr rtl::Extended MaxRadiusMetres = 2147483647;
+// "more than 2147483647 m either way", the end of a refusal of a distance.
+std::string tooLongText();
+
+// A distance as a user writes it ("1500", "1.5km", "-2NM"; the unit in any
+// case), not 0 and at most MaxRadiusMetres either way; or, when it is none,
+// why, quoting the text: a zero, an unknown unit, a text that is no number
+// and a distance too long are told apart.
+struct DistanceReading {
+    std::optional<Radius> radius;
+    std::string fault;  // empty with a radius
+};
+DistanceReading readDistance(std::string_view text);
 
 // A radius of whole metres, as the one- and two-ring track has it.
 Radius radiusOfMetres(std::int32_t metres);
@@ -161,6 +179,37 @@ std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, 
 
 // A longitude in degrees brought into -180 <= lon < 180.
 rtl::Extended normalisedLongitude(rtl::Extended degrees) noexcept;
+
+// ----------------------------------------------------------------- radials
+
+// A radial (a spoke) drawn as points along its geodesic, so that the straight
+// segments between them stay within RadialTolerance of it. "Straight" is
+// straight on the plane of longitude and latitude, as GIS programs and map
+// viewers join the points of a line.
+//
+// The spacing rule: the spoke is first cut into equal steps of at most
+// RadialFirstStep; a step is then halved, again and again, while the middle
+// of its straight segment lies more than half of RadialTolerance from the
+// geodesic's own middle (the point at half the step's distance), measured as
+// the chord between the two on a sphere of the ellipsoid's semi-major axis.
+// Over so short a segment the geodesic bends like a parabola, whose widest
+// gap from its chord is at the middle, so half the tolerance there keeps the
+// whole segment within it with room for the sphere's approximation. Near a
+// pole, where the plane stretches, this gives dense points by itself.
+inline constexpr rtl::Extended RadialTolerance = 1;        // metres
+inline constexpr rtl::Extended RadialFirstStep = 100'000;  // metres
+
+// The points of one spoke and their distances from the centre.
+struct RadialPath {
+    std::vector<rtl::Extended> distances;  // metres along the geodesic: 0 first, rising, the length last
+    std::vector<TGeoPosition> points;      // at those distances; longitudes as the solver returns them
+};
+
+// The spoke from `centre` (degrees) at `azimuth` (degrees clockwise from
+// north, any value) for `metres` (> 0) along the geodesic on `ellipsoid`
+// (see GetGeoid), by GeodeticDirect, spaced by the rule above. Its first
+// point is the centre itself, its last the point at `metres`.
+RadialPath radialPath(TGeoPosition centre, rtl::Extended azimuth, rtl::Extended metres, std::int32_t ellipsoid);
 
 // ------------------------------------------------- OziExplorer track, N rings
 
@@ -204,6 +253,14 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
 void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid,
                      std::int32_t fillStyle, std::int32_t colour, std::string_view description,
                      rtl::FileSink& sink, const rtl::LocalClock& clock = rtl::localNow,
+                     const RingWork& work = {});
+
+// The same with radials: after the rings, each spoke's points (see
+// radialPath) from its centre outward, its first point carrying the break
+// flag. With any spoke the file is always the general form.
+void writeRingsTrack(std::span<const TrackRing> rings, std::span<const RadialPath> spokes, int points,
+                     std::int32_t ellipsoid, std::int32_t fillStyle, std::int32_t colour,
+                     std::string_view description, rtl::FileSink& sink, const rtl::LocalClock& clock = rtl::localNow,
                      const RingWork& work = {});
 
 // The default description of a track of `radii` (one centre): one or two

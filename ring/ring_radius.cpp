@@ -45,6 +45,11 @@ const LengthUnit* lengthUnitNamed(std::string_view name) noexcept
 
 std::string Radius::text() const
 {
+    return numberText() + std::string(unit ? unit->name : Units[0].name);
+}
+
+std::string Radius::numberText() const
+{
     const bool negative = digits < 0;
     std::string number = std::to_string(negative ? -digits : digits);
     if (decimals > 0) {
@@ -52,7 +57,7 @@ std::string Radius::text() const
             number.insert(0, static_cast<std::size_t>(decimals) + 1 - number.size(), '0');
         number.insert(number.size() - static_cast<std::size_t>(decimals), ".");
     }
-    return (negative ? "-" : "") + number + std::string(unit ? unit->name : Units[0].name);
+    return (negative ? "-" : "") + number;
 }
 
 bool Radius::wholeMetres() const noexcept

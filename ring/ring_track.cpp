@@ -245,11 +245,19 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
                      std::int32_t colour, std::string_view description, rtl::FileSink& sink,
                      const rtl::LocalClock& clock, const RingWork& work)
 {
+    writeRingsTrack(rings, {}, points, ellipsoid, fillStyle, colour, description, sink, clock, work);
+}
+
+void writeRingsTrack(std::span<const TrackRing> rings, std::span<const RadialPath> spokes, int points,
+                     std::int32_t ellipsoid, std::int32_t fillStyle, std::int32_t colour,
+                     std::string_view description, rtl::FileSink& sink, const rtl::LocalClock& clock,
+                     const RingWork& work)
+{
     const auto told = [&work](std::size_t done, std::size_t inAll) {
         if (work.progress)
             work.progress(done, inAll);
     };
-    if (isOneOrTwoRingForm(rings, points)) {
+    if (spokes.empty() && isOneOrTwoRingForm(rings, points)) {
         const auto first = static_cast<std::int32_t>(rings.front().radius.metres);
         const auto second = static_cast<std::int32_t>(rings.back().radius.metres);
         writeRingTrackTo(sink, rings.front().centre, first, second, ellipsoid, fillStyle, colour, description, clock);
@@ -259,7 +267,9 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
     if (rings.size() == 1)
         fillStyle = ring::UnfilledStyle;
     TrackWriter writer(sink, clock);
-    const std::size_t pointLines = rings.size() * static_cast<std::size_t>(points);
+    std::size_t pointLines = rings.size() * static_cast<std::size_t>(points);
+    for (const RadialPath& spoke : spokes)
+        pointLines += spoke.points.size();
     writeHeader(writer, fillStyle, colour, description, std::to_string(pointLines));
     // The workers compute a ring and format its positions; the moments, read
     // from the clock, are added as each line is written.
@@ -281,6 +291,14 @@ void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t 
                 writer.writePoint(ring.position(k), k == 0 && ring.index > 0 ? BreakFlag : 0);
             told(++done, rings.size());
         });
+    // Each spoke a segment of its own, from the centre outward.
+    for (const RadialPath& spoke : spokes) {
+        bool firstPoint = true;
+        for (const TGeoPosition& point : spoke.points) {
+            writer.writePoint(point.Latitude, point.Longitude, firstPoint ? BreakFlag : 0);
+            firstPoint = false;
+        }
+    }
 }
 
 void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid, std::int32_t fillStyle,

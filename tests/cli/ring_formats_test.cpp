@@ -105,11 +105,15 @@ Reading readBack(ReadBy by, const std::string& file, int points)
         reading.geometry = format_test::ogrLayers(file, options).begin()->second.geometry;
         const auto rows = format_test::run("ogr2ogr -f CSV /vsistdout/ " + format_test::quoted(file) + " " +
                                            options + " -lco GEOMETRY=AS_WKT");
-        const std::regex point(R"re(POINT \(([^ ]+) ([^)]+)\)","(\d+)","(\d+)")re");
+        // WKT, centre, centre_index, kind, ring, ...; the rings in the order written.
+        const std::regex point(R"re(POINT \(([^ ]+) ([^)]+)\)",[^,]*,"?(\d+)"?,"?ring"?,"?(\d+)"?,)re");
+        std::string previous;
         for (std::sregex_iterator it(rows.text.begin(), rows.text.end(), point), end; it != end; ++it) {
-            const std::size_t ring = std::stoul((*it)[3]);
-            reading.rings.resize(std::max(reading.rings.size(), ring));
-            reading.rings[ring - 1].emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+            const std::string ring = (*it)[3].str() + "/" + (*it)[4].str();
+            if (ring != previous)
+                reading.rings.emplace_back();
+            previous = ring;
+            reading.rings.back().emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
         }
         break;
     }
@@ -480,6 +484,39 @@ TEST_F(RingProgramTest, MissingCentreFileIsAnInputOutputFailure)
     EXPECT_EQ(result.err,
               "halomark-ring: --centres: cannot read " + centres + ": the file does not exist (File not found)\n");
     EXPECT_TRUE(fs::is_empty(scratch_.path()));
+}
+
+// A centre file's own radii and radials override the command's for that
+// centre alone: GDAL counts each centre's rings and radials in the GeoJSON.
+TEST_F(RingProgramTest, CentresOwnValuesOverrideTheCommand)
+{
+    const std::string centres = path("marks.csv"), output = path("rings.geojson");
+    writeFile(centres, "latitude,longitude,name,radius,radials\r\n-33.9,18.4,Own,\"1nm,2nm,3nm\",6\r\n"
+                       "51.5,-0.1,Command,,\r\n");
+    const auto result = run({"--centres", centres, "--rings", "2", "--interval", "1km", "--radials", "4",
+                             "--points", "19", "--output", output});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "halomark-ring: wrote 95 points and 10 radials (5 rings around 2 centres) to " + output +
+                              "\n");
+    ASSERT_TRUE(readersInstalled());
+    const std::string layer = format_test::ogrLayers(output).begin()->first;
+    const auto count = [&](const std::string& where) {
+        return format_test::ogrPositions(output, layer, where).size();
+    };
+    EXPECT_EQ(count("centre_name = 'Own' AND kind = 'ring' AND unit = 'nm'"), 3u);
+    EXPECT_EQ(count("centre_name = 'Own' AND kind = 'radial' AND radius = 3"), 6u);
+    EXPECT_EQ(count("centre_name = 'Command' AND kind = 'ring' AND unit = 'km'"), 2u);
+    EXPECT_EQ(count("centre_name = 'Command' AND kind = 'radial' AND radius = 2"), 4u);
+}
+
+TEST_F(RingProgramTest, CentresCountWithoutAnyIntervalRefused)
+{
+    const std::string centres = path("marks.csv");
+    writeFile(centres, "latitude,longitude,rings\n1,2,\n3,4,5\n");
+    const auto result = run({"--centres", centres, "--radius", "1km", "--output", path("rings.csv")});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "halomark-ring: --centres: " + centres + ": waypoint 2: a ring count of 5 needs an interval\n");
+    EXPECT_FALSE(fs::exists(path("rings.csv")));
 }
 
 // ------------------------------------------------------------- progress

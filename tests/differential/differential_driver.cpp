@@ -285,12 +285,16 @@ void formatWriters(const std::string& scratch)
                 if (format.format == formats::FileFormat::Plt)
                     continue;  // the track files above
                 for (const bool polygons : {false, true}) {
-                    if (polygons && format.format != formats::FileFormat::GeoJson)
+                    if (polygons && format.format != formats::FileFormat::GeoJson &&
+                        format.format != formats::FileFormat::Kml)
                         continue;
                     formats::RingSet set;
                     set.centres.push_back({{centre.latitude, centre.longitude}, "Centre \xc3\xa9"});
                     set.radii.push_back(*ring::parseRadius(radius));
                     set.polygons = polygons;
+                    // Three spokes, none of them on a whole degree.
+                    set.radials = 3;
+                    set.radialStart = 7.5L;
                     const std::string path = scratch + "/rings" + std::string(format.extension);
                     line(std::string(centre.name) + " " + radius + " " + std::string(format.name) +
                          (polygons ? " polygons" : ""));

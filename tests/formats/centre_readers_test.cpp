@@ -9,6 +9,7 @@
 
 #include "formats/formats.h"
 #include "tests/formats/centre_file_texts.h"
+#include "tests/formats/centre_refusal.h"
 #include "tests/formats/standard_stream.h"
 #include "tests/ring/track_file_reading.h"
 
@@ -44,15 +45,7 @@ TEST_P(CentreReadTest, ReadsOrRefusesAtTheLine)
         }
         return;
     }
-    try {
-        formats::readCentres(path);
-        ADD_FAILURE() << "read a bad file";
-    } catch (const formats::InputError& error) {
-        EXPECT_EQ(error.line(), c.badLine) << error.what();
-        EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        EXPECT_EQ(std::string(error.what()).rfind(path + ":" + std::to_string(c.badLine) + ": ", 0), 0u)
-            << error.what();
-    }
+    format_test::expectRefusedAt(path, c.badLine, c.reason);
 }
 
 const ReadCase Reads[] = {

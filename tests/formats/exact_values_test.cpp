@@ -115,19 +115,20 @@ const CutCase Cuts[] = {
 INSTANTIATE_TEST_SUITE_P(Formats, GeoJsonCutTest, testing::ValuesIn(Cuts),
                          [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 
-// The centre property holds the centre's nine decimals, longitude first, as
-// the text a reader sees.
+// The centre properties hold the centre's nine decimals, as the text a
+// reader sees.
 TEST(GeoJsonCentreTest, CentrePropertyWrittenToNineDecimals)
 {
     const track_test::ScratchDirectory scratch("halomark-geojson-centre");
-    for (const auto& [lat, lon, text] : {std::tuple{-33.987654321L, 18.123456789L, "[18.123456789,-33.987654321]"},
-                                         std::tuple{45.000000001L, -170.999999999L, "[-170.999999999,45.000000001]"}}) {
+    for (const auto& [lat, lon, text] :
+         {std::tuple{-33.987654321L, 18.123456789L, "\"centre_lat\":-33.987654321,\"centre_lon\":18.123456789,"},
+          std::tuple{45.000000001L, -170.999999999L, "\"centre_lat\":45.000000001,\"centre_lon\":-170.999999999,"}}) {
         formats::RingSet set;
         set.centres = {{{lat, lon}, "c"}};
         set.radii = {*ring::parseRadius("1500")};
         const std::string file = scratch.file("centre.geojson");
         formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
-        EXPECT_NE(track_test::readBytes(file).find(std::string("\"centre\":") + text), std::string::npos) << text;
+        EXPECT_NE(track_test::readBytes(file).find(text), std::string::npos) << text;
     }
 }
 

@@ -67,10 +67,13 @@ using LonLat = std::pair<double, double>;
 
 // Every position of every feature of a layer, as GDAL reads it, written out
 // as WKT by ogr2ogr; one list a feature, parts one after the other.
-inline std::vector<std::vector<LonLat>> ogrPositions(const std::string& path, const std::string& layer)
+// With `where`, only the features it selects (an OGR SQL condition).
+inline std::vector<std::vector<LonLat>> ogrPositions(const std::string& path, const std::string& layer,
+                                                     const std::string& where = {})
 {
-    const CommandOutput output =
-        run("ogr2ogr -f CSV /vsistdout/ " + quoted(path) + " " + quoted(layer) + " -lco GEOMETRY=AS_WKT");
+    const std::string selection = where.empty() ? "" : " -where \"" + where + "\"";
+    const CommandOutput output = run("ogr2ogr -f CSV /vsistdout/ " + quoted(path) + " " + quoted(layer) +
+                                     selection + " -lco GEOMETRY=AS_WKT");
     std::vector<std::vector<LonLat>> features;
     std::istringstream lines(output.text);
     std::string line;

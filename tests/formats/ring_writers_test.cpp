@@ -127,7 +127,7 @@ TEST_F(RingWritersTest, GpxHasTheSchemasStructure)
         std::string inner;
         for (const pugi::xml_node& part : child.children())
             inner += std::string(part.name()) + " ";
-        EXPECT_EQ(inner, "name desc trkseg ");
+        EXPECT_EQ(inner, "name desc type extensions trkseg ");
         for (const pugi::xml_node& point : child.child("trkseg").children()) {
             EXPECT_STREQ(point.name(), "trkpt");
             expectPosition(point);
@@ -174,8 +174,11 @@ TEST_F(RingWritersTest, GeoJsonReadByGdal)
     for (std::size_t r = 0; r < features.size(); ++r)
         expectRingPositions(set, r, features[r]);
     const std::string properties = format_test::run("ogrinfo -ro -al " + format_test::quoted(file)).text;
-    for (const char* property : {"radius_m (Real) = 1609.344", "radius (String) = 1mi", "unit (String) = km",
-                                 "ellipsoid (String) = WGS_84", "centre_name (String) = Greenwich & <Park>",
+    for (const char* property : {"radius_m (Real) = 1609.344", "radius (Integer) = 1", "unit (String) = mi",
+                                 "unit (String) = km", "ellipsoid (String) = WGS_84",
+                                 "centre_name (String) = Greenwich & <Park>", "centre_index (Integer) = 2",
+                                 "centre_lat (Real) = -33.9248", "centre_lon (Real) = 18.4241",
+                                 "kind (String) = ring", "ring (Integer) = 2",
                                  "name (String) = Range ring at 5km around Cape Town."})
         EXPECT_NE(properties.find(property), std::string::npos) << property;
 }
@@ -206,8 +209,10 @@ TEST_F(RingWritersTest, CsvReadByGdal)
     const std::string file = path("rings.csv");
     formats::writeRingFile(formats::FileFormat::Csv, set, file);
     const std::string bytes = readBytes(file);
-    EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1), "ring,point,latitude,longitude\r\n");
-    EXPECT_NE(bytes.find("\r\n4,73,"), std::string::npos) << "rings count through the file";
+    EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1),
+              "centre,centre_index,kind,ring,radius,unit,radius_m,point,latitude,longitude\r\n");
+    EXPECT_NE(bytes.find("\r\nGreenwich & <Park>,2,ring,2,5,km,5000.0,73,"), std::string::npos)
+        << "rings count from each centre";
     ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
     const std::string options = "-oo X_POSSIBLE_NAMES=longitude -oo Y_POSSIBLE_NAMES=latitude";
     auto layers = format_test::ogrLayers(file, options);
@@ -217,9 +222,11 @@ TEST_F(RingWritersTest, CsvReadByGdal)
     const auto rows = format_test::run("ogr2ogr -f CSV /vsistdout/ " + format_test::quoted(file) + " " + options +
                                        " -lco GEOMETRY=AS_WKT");
     std::vector<std::vector<LonLat>> rings(4);
-    const std::regex point(R"re(POINT \(([^ ]+) ([^)]+)\)","(\d+)","(\d+)")re");
+    // WKT, centre, centre_index, kind, ring, radius, unit, radius_m, point.
+    const std::regex point(R"re(POINT \(([^ ]+) ([^)]+)\)",[^,]*,"?(\d+)"?,"?ring"?,"?(\d+)"?,)re");
     for (std::sregex_iterator it(rows.text.begin(), rows.text.end(), point), end; it != end; ++it)
-        rings.at(std::stoul((*it)[3]) - 1).emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+        rings.at((std::stoul((*it)[3]) - 1) * 2 + std::stoul((*it)[4]) - 1)
+            .emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
     for (std::size_t r = 0; r < rings.size(); ++r)
         expectRingPositions(set, r, rings[r]);
 }

@@ -647,7 +647,7 @@ TEST_F(RingSetCreateTest, AsksBeforeReplacingAFile)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], question);
     EXPECT_EQ(shown[1].kind, MessageKind::Information);
-    EXPECT_EQ(readFile(path).rfind("ring,point,", 0), 0u) << readFile(path).substr(0, 40);
+    EXPECT_EQ(readFile(path).rfind("centre,centre_index,kind,ring,", 0), 0u) << readFile(path).substr(0, 40);
 }
 
 TEST_F(RingSetCreateTest, AsksAboutACentreOfZero)
