@@ -54,6 +54,10 @@ TEST(Utf8PrefixTest, NeverSplitsACharacter)
     EXPECT_EQ(rtl::utf8Prefix("ab\xC3\xA9", 3), "ab");
     EXPECT_EQ(rtl::utf8Prefix("ab\xE2\x82\xAC", 4), "ab");
     EXPECT_EQ(rtl::utf8Prefix("ab\xE2\x82\xAC", 5), "ab\xE2\x82\xAC");
+    // A four-byte character cut after each of its first three bytes.
+    for (std::size_t kept = 1; kept <= 3; ++kept)
+        EXPECT_EQ(rtl::utf8Prefix("a\xF0\x9F\x97\xBA", 1 + kept), "a") << kept;
+    EXPECT_EQ(rtl::utf8Prefix("a\xF0\x9F\x97\xBA", 5), "a\xF0\x9F\x97\xBA");
 }
 
 TEST(Utf8PrefixTest, BytesThatAreNotUtf8AreCutWhereTheyStand)
@@ -98,5 +102,42 @@ TEST(Utf16Test, MalformedAndUnpairedBecomeReplacementCharacters)
     EXPECT_EQ(rtl::utf16ToUtf8(std::u16string(1, u'\xD800') + u"x"), "\xEF\xBF\xBDx");  // lone high
     EXPECT_EQ(rtl::utf16ToUtf8(std::u16string(1, u'\xDC00')), "\xEF\xBF\xBD");         // lone low
 }
+
+// Well-formed UTF-8 as RFC 3629 has it: no overlong form, no surrogate,
+// nothing beyond U+10FFFF, no sequence cut short; a text that is not is read
+// as Windows-1252.
+struct Utf8Case {
+    const char* name;
+    std::string text;
+    bool wellFormed;
+    std::string asUtf8;  // utf8OrCp1252ToUtf8's result
+};
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
+
+class Utf8CheckTest : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8CheckTest, TellsUtf8FromWindows1252)
+{
+    EXPECT_EQ(rtl::isUtf8(GetParam().text), GetParam().wellFormed);
+    EXPECT_EQ(rtl::utf8OrCp1252ToUtf8(GetParam().text), GetParam().asUtf8);
+}
+
+const Utf8Case Utf8Cases[] = {
+    {"Empty", "", true, ""},
+    {"Ascii", "Cape Town", true, "Cape Town"},
+    {"LoneEuroSign", "\x80", false, "\xE2\x82\xAC"},
+    {"HighByteBetweenAscii", "a\x80" "b", false, "a\xE2\x82\xAC" "b"},
+    {"LatinSmallEAcute", "caf\xE9", false, "caf\xC3\xA9"},
+    {"TwoBytes", "K\xC3\xB8", true, "K\xC3\xB8"},
+    {"ThreeBytes", "\xE2\x82\xAC", true, "\xE2\x82\xAC"},
+    {"FourBytes", "\xF0\x9F\x97\xBA", true, "\xF0\x9F\x97\xBA"},
+    {"LastCodePoint", "\xF4\x8F\xBF\xBF", true, "\xF4\x8F\xBF\xBF"},
+    {"BeyondTheLastCodePoint", "\xF4\x90\x80\x80", false, "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+    {"OverlongSlash", "\xC0\xAF", false, "\xC3\x80\xC2\xAF"},
+    {"Surrogate", "\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+    {"SequenceCutShort", "\xE2\x82", false, "\xC3\xA2\xE2\x80\x9A"},
+};
+INSTANTIATE_TEST_SUITE_P(Rtl, Utf8CheckTest, testing::ValuesIn(Utf8Cases),
+                         [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

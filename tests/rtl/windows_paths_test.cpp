@@ -48,6 +48,17 @@ const PathCase PathCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rtl, WindowsPathTest, testing::ValuesIn(PathCases),
                          [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
+// Separators at the end go, but a drive's root and a lone "\" keep theirs.
+TEST(TrailingSeparatorTest, GoButARootKeepsItsOwn)
+{
+    EXPECT_EQ(paths::withoutTrailingSeparators("C:\\Users\\Ann\\\\"), "C:\\Users\\Ann");
+    EXPECT_EQ(paths::withoutTrailingSeparators("C:/Users/Ann/"), "C:/Users/Ann");
+    EXPECT_EQ(paths::withoutTrailingSeparators("E:\\"), "E:\\");
+    EXPECT_EQ(paths::withoutTrailingSeparators("E:\\\\"), "E:\\");
+    EXPECT_EQ(paths::withoutTrailingSeparators("\\"), "\\");
+    EXPECT_EQ(paths::withoutTrailingSeparators("Maps"), "Maps");
+}
+
 struct FolderCase {
     const char* name;
     std::optional<std::string> appData;
