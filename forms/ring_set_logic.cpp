@@ -38,7 +38,7 @@ constexpr std::string_view SavedOneStart = "Your ring set has been saved as ";
 constexpr std::string_view SavedManyMiddle = " ring sets, one a waypoint, have been saved in ";
 
 // The longest radius halomark-ring takes, metres either way.
-constexpr double MostRadiusMetres = std::numeric_limits<std::int32_t>::max();
+constexpr double MostRadiusMetres = static_cast<double>(ring::MaxRadiusMetres);  // the file's 32-bit range
 
 std::string quoted(std::string_view text)
 {
