@@ -51,6 +51,30 @@ formats::RingSet oneRing()
     return set;
 }
 
+// Centres with rings of their own (a list, a count of an interval, none) and
+// radials of their own, among centres that take the set's.
+formats::RingSet ownRingsAndRadials()
+{
+    formats::RingSet set;
+    set.radii = {*ring::parseRadius("20km"), *ring::parseRadius("60km")};
+    set.radials = 3;
+    set.radialStart = 10;
+    set.points = 25;
+    for (int k = 0; k < 9; ++k) {
+        formats::Centre centre{{-80.0L + 20 * k, -179.5L + 45 * k}, "Waypoint " + std::to_string(k)};
+        if (k % 3 == 1)
+            centre.radii = {*ring::parseRadius("5nm"), *ring::parseRadius("1nm"), *ring::parseRadius("12nm")};
+        if (k % 3 == 2) {
+            centre.rings = 4;
+            centre.interval = *ring::parseRadius("7.5km");
+        }
+        if (k % 4 == 0)
+            centre.radials = k == 0 ? 0 : 8;
+        set.centres.push_back(centre);
+    }
+    return set;
+}
+
 struct Batch {
     const char* name;
     formats::RingSet (*make)();
@@ -66,6 +90,7 @@ const Batch Batches[] = {
     {"ManyCentres", manyCentres},
     {"OneCentreManyRings", oneCentreManyRings},
     {"OneRing", oneRing},
+    {"OwnRingsAndRadials", ownRingsAndRadials},
 };
 
 const Format Formats[] = {
@@ -116,7 +141,7 @@ protected:
             // Through the track writer itself, for a clock of the test's own.
             std::vector<ring::TrackRing> rings;
             for (const formats::Centre& centre : set.centres)
-                for (const ring::Radius& radius : set.radii)
+                for (const ring::Radius& radius : formats::centreRadii(set, centre))
                     rings.push_back({centre.position, radius});
             rtl::FileSink sink(file);
             CountingClock clock;
@@ -147,7 +172,9 @@ TEST_P(BatchThreadsTest, WritesTheBytesOfOneThread)
                                                                      .first);
     // One count a ring, in order; for a track of one or two rings of the
     // form the main window writes, once at its end.
-    const std::size_t rings = set.centres.size() * set.radii.size();
+    std::size_t rings = 0;
+    for (const formats::Centre& centre : set.centres)
+        rings += formats::centreRadii(set, centre).size();
     EXPECT_EQ(told, toldAlone);
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), rings);
