@@ -157,6 +157,38 @@ TEST_F(RingWritersTest, KmlReadByGdalAndGpsBabel)
     expectRingPositions(set, 1, capeTown[2]);
 
     expectGpsBabelReadsEveryRing(set, file, "kml");
+
+}
+
+// Every folder side by side in the document, none inside another (GDAL reads
+// nested folders as the same layers): a centre's rings, then a centre's
+// radials, for centres of one ring each and of several.
+TEST_F(RingWritersTest, KmlFoldersStandSideBySide)
+{
+    const auto foldersOf = [this](const formats::RingSet& set) {
+        const std::string file = path("folders.kml");
+        formats::writeRingFile(formats::FileFormat::Kml, set, file);
+        pugi::xml_document document;
+        EXPECT_TRUE(document.load_file(file.c_str()));
+        std::string folders;
+        for (const pugi::xml_node& folder : document.document_element().child("Document").children("Folder")) {
+            folders += std::string(folder.child_value("name")) + ":";
+            for (const pugi::xml_node& part : folder.children())
+                folders += std::string(" ") + part.name();
+            folders += "\n";
+        }
+        return folders;
+    };
+    formats::RingSet set = twoCentres();
+    set.radii.resize(1);
+    EXPECT_EQ(foldersOf(set), "Cape Town: name Placemark Placemark\n"
+                              "Greenwich & <Park>: name Placemark Placemark\n");
+    set = twoCentres();
+    set.radials = 2;
+    EXPECT_EQ(foldersOf(set), "Cape Town: name Placemark Placemark Placemark\n"
+                              "Greenwich & <Park>: name Placemark Placemark Placemark\n"
+                              "Cape Town radials: name Placemark Placemark\n"
+                              "Greenwich & <Park> radials: name Placemark Placemark\n");
 }
 
 TEST_F(RingWritersTest, GeoJsonReadByGdal)
