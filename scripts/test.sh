@@ -14,31 +14,39 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 
-echo "== build and test"
+# Each stage's name, and when the next begins (or the run ends) the time it took.
+stage_name=
+stage_start=$SECONDS
+stage() {
+    [[ -z "$stage_name" ]] || echo "-- $stage_name: $((SECONDS - stage_start)) s"
+    stage_name=$1
+    stage_start=$SECONDS
+    [[ -z "$stage_name" ]] || echo "== $stage_name"
+}
+
+stage "build and test"
 scripts/build.sh tests
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
-echo "== package"
+stage "package"
 scripts/check-package.sh build
 
-echo "== sanitizers"
+stage "sanitizers"
 cmake --preset sanitizers
 cmake --build build-asan --parallel "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 
-echo "== fuzzing"
+stage "fuzzing"
 scripts/fuzz.sh
 
-echo "== differential check, 32-bit x87 against x86-64"
+stage "differential check, 32-bit x87 against x86-64"
 # rtl/, geodesy/, ring/ and the format writers built with the i686 Windows
 # build's code generation and for x86-64, both run under qemu-user, their
 # outputs compared byte for byte.
-start=$SECONDS
 scripts/differential-check.sh build-differential
-echo "differential check: $((SECONDS - start)) s"
 
-echo "== Windows"
+stage "Windows"
 # Both Windows builds, the i686 build's
 # disassembly check, the x86-64 suites under wine64, and halomark-ring.exe's
 # point lines compared with the Linux build's. The Wine prefix is made once
@@ -55,7 +63,7 @@ ctest --test-dir build-win64 --output-on-failure
 # waypoint names outside ASCII, degree signs in the arguments.
 scripts/compare-ring-commands.sh build build-win64
 
-echo "== Windows desktop program"
+stage "Windows desktop program"
 # halomark.exe of the x86-64 build under wine64 on a private X server, driven
 # with xdotool: the start-up boxes, a centre typed in each format and the
 # file compared with halomark-ring's, the directory chooser, Help, Exit and
@@ -67,7 +75,7 @@ scripts/test-windows-gui.sh build-win64 build
 file build-win32/halomark.exe | grep -q 'PE32 executable (GUI) Intel 80386' \
     || { echo "build-win32/halomark.exe is not a 32-bit Windows GUI program" >&2; exit 1; }
 
-echo "== Windows release archive"
+stage "Windows release archive"
 # Halomark-<version>-win32.zip from the i686 build, holding the two programs,
 # the README and the licence.
 (cd build-win32 && cpack -G ZIP >/dev/null)
@@ -78,3 +86,5 @@ if [[ "$listed" != "LICENSE README.md halomark-ring.exe halomark.exe " ]]; then
     exit 1
 fi
 echo "$archive holds halomark.exe, halomark-ring.exe, README.md and LICENSE."
+stage ""
+echo "-- the whole test command: $SECONDS s"
