@@ -1,6 +1,5 @@
 // halomark-ring's checks of single argument values.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -35,40 +34,6 @@ std::string exampleFor(const geodesy::PositionFormat& format, std::int32_t kind)
 }
 
 }  // namespace
-
-ring::Radius distance(std::string_view option, std::string_view text)
-{
-    const ring::DistanceReading reading = ring::readDistance(text);
-    if (!reading.radius)
-        throw BadArgument(std::string(option) + ": " + reading.fault);
-    return *reading.radius;
-}
-
-std::vector<ring::Radius> distanceList(std::string_view option, std::string_view text)
-{
-    std::vector<ring::Radius> radii;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = text.find(',', start);
-        radii.push_back(distance(option, text.substr(start, comma - start)));
-        if (comma == std::string_view::npos)
-            return radii;
-        start = comma + 1;
-    }
-}
-
-std::int32_t wholeNumberIn(std::string_view option, std::string_view text, std::int32_t least, std::int32_t most)
-{
-    std::int32_t value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (!text.empty() && text.front() == '+')
-        ++first;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (first == last || error != std::errc() || end != last || value < least || value > most)
-        throw BadArgument(std::string(option) + ": " + quoted(text) + " is not a whole number from " +
-                          std::to_string(least) + " to " + std::to_string(most));
-    return value;
-}
 
 bool isOptionWord(std::string_view argument) noexcept
 {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,21 +62,17 @@ void checkCoordinateRange(std::int32_t kind, std::string_view option, double deg
 // would break the track line or show as nothing.
 void checkDescription(std::string_view option, std::string_view utf8Text);
 
-// The largest radius taken, metres either way (see ring::MaxRadiusMetres).
-inline constexpr double MaxRadiusMetres = static_cast<double>(ring::MaxRadiusMetres);
-using ring::tooLongText;
 // The most threads --threads takes.
 inline constexpr int MaxThreads = 256;
 
-// A distance as ring::readDistance reads it ("1500", "1.5km", "-2nm"), the
-// refusal naming the option.
-ring::Radius distance(std::string_view option, std::string_view text);
-
-// A list of distances separated by commas ("1000,5km,2.5nm"); no empty item.
-std::vector<ring::Radius> distanceList(std::string_view option, std::string_view text);
-
-// A whole number from `least` to `most` written in decimal digits, with an
-// optional sign.
-std::int32_t wholeNumberIn(std::string_view option, std::string_view text, std::int32_t least, std::int32_t most);
+// The value of `option` that `reading` (one of ring's readers) read, or
+// BadArgument with its reason after the option's name.
+template <typename Value>
+Value readValue(std::string_view option, ring::Reading<Value> reading)
+{
+    if (!reading.value)
+        throw BadArgument(std::string(option) + ": " + reading.fault);
+    return std::move(*reading.value);
+}
 
 }  // namespace cli

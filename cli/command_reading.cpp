@@ -116,9 +116,14 @@ void checkFormatOptions(const GivenOptions& given, formats::FileFormat to)
         }
 }
 
+std::int32_t wholeNumberIn(Id option, std::string_view text, std::int32_t least, std::int32_t most)
+{
+    return readValue(n(option), ring::readWholeNumber(text, least, most));
+}
+
 std::int32_t wholeNumber(Id option, std::string_view text)
 {
-    return wholeNumberIn(n(option), text, std::numeric_limits<std::int32_t>::min(),
+    return wholeNumberIn(option, text, std::numeric_limits<std::int32_t>::min(),
                          std::numeric_limits<std::int32_t>::max());
 }
 
@@ -130,19 +135,6 @@ std::string rowNames(const Rows& rows)
     for (const auto& row : rows)
         names += (names.empty() ? "" : ", ") + std::string(row.name);
     return names;
-}
-
-constexpr int FullTurn = 360;  // degrees
-
-// A number of degrees written with "." from -limit to limit.
-rtl::Extended degreesIn(const std::string& option, const std::string& text, int limit)
-{
-    const std::optional<rtl::Extended> degrees =
-        text.find_first_not_of("+-.0123456789") == std::string::npos ? rtl::tryTextToFloat(text) : std::nullopt;
-    if (!degrees || !(std::fabs(*degrees) <= limit))
-        throw BadArgument(option + ": '" + text + "' is not a number of degrees from -" + std::to_string(limit) +
-                          " to " + std::to_string(limit));
-    return *degrees;
 }
 
 const geodesy::PositionFormat& coordinateFormat(std::string_view text)
@@ -198,34 +190,34 @@ std::string pathOf(Id id, const std::string& value)
     return value;
 }
 
-std::vector<ring::Radius> readRadii(const GivenOptions& given, RingCommand& command)
+// The rings the options ask for, read by the one reader of a ring
+// request's values: a radius list (with --radius2, a second radius), or a
+// count and an interval; the radials.
+ring::RingValues readRings(const GivenOptions& given)
 {
-    if (const std::string* list = given(Id::Radius)) {
-        std::vector<ring::Radius> radii = distanceList(n(Id::Radius), *list);
-        if (const std::string* second = given(Id::Radius2)) {
-            if (radii.size() != 1)
-                throw BadArgument(n(Id::Radius2) + ": goes with a single " + n(Id::Radius) + ", not a list");
-            const ring::Radius radius = distance(n(Id::Radius2), *second);
-            // An equal second radius is one ring, as it always was.
-            if (radius.metres != radii.front().metres)
-                radii.push_back(radius);
-        }
-        return radii;
+    ring::RingValues rings;
+    // The option table's presence rules keep --radius apart from --rings and
+    // --interval, which go together.
+    const auto set = [&](Id id, ring::RingField field) {
+        if (const std::string* text = given(id))
+            if (std::optional<ring::RingFieldFault> fault = ring::setRingValue(rings, field, *text))
+                throw BadArgument(n(id) + ": " + fault->reason);
+    };
+    set(Id::Radius, ring::RingField::Radius);
+    set(Id::Rings, ring::RingField::Rings);
+    set(Id::Interval, ring::RingField::Interval);
+    set(Id::Radials, ring::RingField::Radials);
+    if (const std::string* second = given(Id::Radius2)) {
+        if (rings.radii.size() != 1)
+            throw BadArgument(n(Id::Radius2) + ": goes with a single " + n(Id::Radius) + ", not a list");
+        const ring::Radius radius = readValue(n(Id::Radius2), ring::readDistance(*second));
+        // An equal second radius is one ring, as it always was.
+        if (radius.metres != rings.radii.front().metres)
+            rings.radii.push_back(radius);
     }
-    const std::int32_t count =
-        wholeNumberIn(n(Id::Rings), *given(Id::Rings), 1, std::numeric_limits<std::int32_t>::max());
-    const ring::Radius interval = distance(n(Id::Interval), *given(Id::Interval));
-    const std::optional<ring::Radius> largest = ring::radiusTimes(interval, count);
-    if (!largest || std::fabs(static_cast<double>(largest->metres)) > MaxRadiusMetres)
-        throw BadArgument(n(Id::Rings) + ": " + std::to_string(count) + " x " + interval.text() + " is " +
-                          tooLongText());
-    command.ringCount = count;
-    command.ringInterval = interval;
-    std::vector<ring::Radius> radii;
-    radii.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t k = 1; k <= count; ++k)
-        radii.push_back(*ring::radiusTimes(interval, k));
-    return radii;
+    if (const std::optional<ring::RingFieldFault> fault = ring::ringValuesFault(rings))
+        throw BadArgument(n(Id::Rings) + ": " + fault->reason);
+    return rings;
 }
 
 RingCommand readCommand(const GivenOptions& given)
@@ -233,6 +225,7 @@ RingCommand readCommand(const GivenOptions& given)
     checkPresence(given);
 
     RingCommand command;
+    formats::RingSet& request = command.request;
     const geodesy::PositionFormat* format =
         &coordinateFormat(given(Id::Format) ? *given(Id::Format) : geodesy::positionFormats().front().name);
     command.format = format;
@@ -247,26 +240,27 @@ RingCommand readCommand(const GivenOptions& given)
         centre.position.Latitude = coordinate(*format, geodesy::coordinate_kind::Latitude, Id::Lat, *given(Id::Lat));
         centre.position.Longitude =
             coordinate(*format, geodesy::coordinate_kind::Longitude, Id::Lon, *given(Id::Lon));
-        command.centres.push_back(centre);
+        request.centres.push_back(centre);
     }
-    command.radii = readRadii(given, command);
-    if (const std::string* radials = given(Id::Radials))
-        command.radials = wholeNumberIn(n(Id::Radials), *radials, 0, formats::MaxRadials);
+    request.rings = readRings(given);
     if (const std::string* start = given(Id::RadialStart))
-        command.radialStart = degreesIn(n(Id::RadialStart), *start, FullTurn);
+        request.radialStart = readValue(n(Id::RadialStart), ring::readRadialStart(*start));
     if (const std::string* points = given(Id::Points))
-        command.points = wholeNumberIn(n(Id::Points), *points, ring::MinRingPoints, ring::MaxRingPoints);
+        request.points = readValue(n(Id::Points), ring::readRingPoints(*points));
     if (const std::string* code = given(Id::Ellipsoid))
-        command.ellipsoid = wholeNumber(Id::Ellipsoid, *code);
-    if (const std::string* colour = given(Id::Colour))
-        command.colour = wholeNumber(Id::Colour, *colour);
+        request.ellipsoid = wholeNumber(Id::Ellipsoid, *code);
+    if (const std::string* colour = given(Id::Colour)) {
+        // The track's colour, and KML's line colour in the same coding.
+        request.colour = wholeNumber(Id::Colour, *colour);
+        request.lineColour = request.colour;
+    }
     if (const std::string* width = given(Id::Width))
-        command.lineWidth = wholeNumberIn(n(Id::Width), *width, 1, formats::MaxLineWidth);
+        request.lineWidth = wholeNumberIn(Id::Width, *width, 1, formats::MaxLineWidth);
     if (const std::string* fill = given(Id::Fill))
-        command.fillStyle = wholeNumber(Id::Fill, *fill);
+        request.fillStyle = wholeNumber(Id::Fill, *fill);
     if (const std::string* description = given(Id::Description)) {
         checkDescription(n(Id::Description), *description);
-        command.description = rtl::utf8ToCp1252(*description);
+        request.description = rtl::utf8ToCp1252(*description);
     }
 
     if (const std::string* output = given(Id::Output))
@@ -278,9 +272,10 @@ RingCommand readCommand(const GivenOptions& given)
     else if (const formats::FileFormatInfo* byExtension = formats::fileFormatOfPath(command.output))
         command.to = byExtension->format;
     checkFormatOptions(given, command.to);
-    command.polygons = given.has(Id::Polygon);
+    request.polygons = given.has(Id::Polygon);
+    request.threads = rtl::machineThreads();
     if (const std::string* threads = given(Id::Threads))
-        command.threads = static_cast<unsigned>(wholeNumberIn(n(Id::Threads), *threads, 1, MaxThreads));
+        request.threads = static_cast<unsigned>(wholeNumberIn(Id::Threads, *threads, 1, MaxThreads));
     return command;
 }
 

@@ -66,7 +66,7 @@ std::vector<formats::Centre> readCommandCentres(const RingCommand& command)
 std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& command, std::FILE* err, int& status)
 {
     if (command.centresFile.empty())
-        return command.centres;
+        return command.request.centres;
     const std::string option = optionName(OptionId::Centres);
     try {
         std::vector<formats::Centre> centres = readCommandCentres(command);
@@ -90,30 +90,13 @@ std::string counted(std::size_t count, std::string_view noun)
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
-// The rings of a set, and its radials.
-std::size_t ringsOf(const formats::RingSet& set)
-{
-    std::size_t rings = 0;
-    for (const formats::Centre& centre : set.centres)
-        rings += formats::centreRadii(set, centre).size();
-    return rings;
-}
-
-std::size_t radialsOf(const formats::RingSet& set)
-{
-    std::size_t radials = 0;
-    for (const formats::Centre& centre : set.centres)
-        radials += static_cast<std::size_t>(formats::centreRadials(set, centre));
-    return radials;
-}
-
 std::string closingLine(const RingCommand& command, const formats::RingSet& set, std::size_t files)
 {
     const std::size_t centres = set.centres.size();
     const std::string output =
         command.output == StandardStream ? std::string(rtl::StandardOutputName) : command.output;
-    const std::size_t rings = ringsOf(set), radials = radialsOf(set);
-    std::string points = counted(rings * static_cast<std::size_t>(command.points), "point");
+    const auto [rings, radials] = formats::ringTotals(set);
+    std::string points = counted(rings * static_cast<std::size_t>(set.points), "point");
     if (radials > 0)
         points += " and " + counted(radials, "radial");
     const std::string around = counted(rings, "ring") + " around " + counted(centres, "centre");
@@ -122,7 +105,7 @@ std::string closingLine(const RingCommand& command, const formats::RingSet& set,
                command.outputDirectory;
     if (!command.centresFile.empty())
         return "wrote " + points + " (" + around + ") to " + output;
-    const TGeoPosition& centre = command.centres.front().position;
+    const TGeoPosition& centre = set.centres.front().position;
     const auto show = [&command](std::int32_t kind, rtl::Extended value) {
         return rtl::cp1252ToUtf8(command.format->format(kind, static_cast<double>(value)));
     };
@@ -160,16 +143,14 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
         return ExitBadArgument;
     }
     const formats::RingSet set = ringSetOf(command, *centres);
-    for (std::size_t i = 0; i < centres->size(); ++i)
-        if (const std::optional<std::string> fault = formats::centreRadiiFault(set, (*centres)[i])) {
-            printLine(err, optionName(OptionId::Centres) + ": " + centresName(command) + ": waypoint " +
-                               std::to_string(i + 1) + ": " + *fault);
-            return ExitBadArgument;
-        }
+    if (const std::optional<formats::CentreFault> fault = formats::firstCentreFault(set)) {
+        printLine(err, optionName(OptionId::Centres) + ": " + centreFaultText(centresName(command), set, *fault));
+        return ExitBadArgument;
+    }
     std::string path = toStandardOutput ? std::string(rtl::StandardOutputName) : command.output;
     std::size_t files = 0;
     try {
-        ProgressLine progress(err, ringsOf(set));
+        ProgressLine progress(err, formats::ringTotals(set).rings);
         if (toStandardOutput) {
             rtl::FileSink sink = rtl::FileSink::standardOutput();
             writeRingsFile(command, *centres, sink, progress, 0);
@@ -184,7 +165,7 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
             for (std::size_t ringsBefore = 0; files < centres->size(); ++files) {
                 path = outputs[files];
                 writeRingsFile(command, std::span(*centres).subspan(files, 1), path, progress, ringsBefore);
-                ringsBefore += formats::centreRadii(set, (*centres)[files]).size();
+                ringsBefore += formats::centreRings(set, (*centres)[files]).value->rings.size();
             }
             batch.commit();
         }

@@ -76,17 +76,20 @@ constexpr OptionRow Rows[] = {
      }},
     {Id::Radius, "--radius", "", Kind::Value, "LIST", Group::Rings, Id::Rings, {}, {}, {}, {},
      [] {
-         return std::string("radii separated by commas (1000,5000,10000); each a\n"
+         return std::string("radii separated by commas (1000, 5000,1e4); each a\n"
                             "number with \".\" and an optional unit, in any case:");
      },
      OptionListing::LengthUnits,
      [] {
-         return "A radius is not 0 and at most " + number(static_cast<long long>(MaxRadiusMetres)) +
-                " m either way;\na negative one goes the opposite way round.";
+         return "A radius is not 0 and at most " + number(static_cast<long long>(ring::MaxRadiusMetres)) +
+                " m either way;\na negative one goes the opposite way round; it has at\nmost " +
+                number(ring::MaxDistanceDigits) + " digits, and a list holds at most " +
+                number(ring::MaxRings) + " radii.";
      }},
     {Id::Rings, "--rings", "", Kind::Value, "N", Group::Rings, {}, {Id::Radius}, Id::Interval, {}, {},
-     [] { return std::string("N rings (N from 1) at DISTANCE, 2 x DISTANCE ..."); }, OptionListing::None, nullptr,
-     [] { return "The last ring is at most " + number(static_cast<long long>(MaxRadiusMetres)) + " m either way."; }},
+     [] { return "N rings (1 to " + number(ring::MaxRings) + ") at DISTANCE, 2 x DISTANCE ..."; },
+     OptionListing::None, nullptr,
+     [] { return "The last ring is at most " + number(static_cast<long long>(ring::MaxRadiusMetres)) + " m either way."; }},
     {Id::Interval, "--interval", "", Kind::Value, "DISTANCE", Group::Rings, {}, {Id::Radius}, Id::Rings, {}, {},
      [] { return "N x DISTANCE, instead of " + n(Id::Radius) + "; DISTANCE as a radius"; }},
     {Id::Radius2, "--radius2", "", Kind::Value, "DISTANCE", Group::Rings, {}, {}, Id::Radius, {}, {},
@@ -107,7 +110,7 @@ constexpr OptionRow Rows[] = {
      OptionListing::Ellipsoids},
     {Id::Radials, "--radials", "", Kind::Value, "N", Group::Rings, {}, {}, {}, {}, {},
      [] {
-         return "N radials a centre, 0 to " + number(formats::MaxRadials) +
+         return "N radials a centre, 0 to " + number(ring::MaxRadials) +
                 " (default 0, none):\ngeodesic spokes from the centre to its outermost ring,\n360 / N degrees apart";
      },
      OptionListing::None, nullptr,
@@ -119,7 +122,10 @@ constexpr OptionRow Rows[] = {
                 "In an OziExplorer track each spoke is a segment of its own.";
      }},
     {Id::RadialStart, "--radial-start", "", Kind::Value, "DEGREES", Group::Rings, {}, {}, Id::Radials, {}, {},
-     [] { return std::string("azimuth of the first radial, clockwise from north,\n-360 to 360 (default 0)"); }},
+     [] {
+         return "azimuth of the first radial, clockwise from north,\n-" + number(ring::MaxRadialStart) + " to " +
+                number(ring::MaxRadialStart) + " (default 0)";
+     }},
     {Id::Output, "--output", "", Kind::Value, "PATH", Group::Output, Id::OutputDir, {}, {}, {}, Id::To,
      [] {
          return "the file to write; an existing file is replaced;\n" + std::string(StandardStream) +

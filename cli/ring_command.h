@@ -30,28 +30,15 @@ private:
 struct RingCommand {
     bool help = false;     // --help: the help is shown, nothing else is done
     bool version = false;  // --version (without --help): the version is shown
-    // The centre of --lat and --lon (unnamed); empty when the centres come
-    // from centresFile, which is read when the command runs.
-    std::vector<formats::Centre> centres;
+    // The ring request the options make. Its centres are the one of --lat
+    // and --lon (unnamed), or none when they come from centresFile, which
+    // is read when the command runs.
+    formats::RingSet request;
     std::string centresFile;  // the path as given, or StandardStream; empty for --lat and --lon
     // --centres-format; without it the extension tells, or for standard
     // input the content.
     std::optional<formats::CentreFormat> centresFormat;
-    std::vector<ring::Radius> radii;  // at least one, in the order given
-    int points = ring::DefaultRingPoints;
-    std::int32_t ellipsoid = ring::CreateEllipsoid;
-    std::int32_t fillStyle = ring::CreateFillStyle;  // plt only
-    std::optional<std::int32_t> colour;              // plt and kml; the format's default when none
-    int lineWidth = formats::DefaultLineWidth;       // kml only
-    int radials = 0;                                 // spokes a centre
-    rtl::Extended radialStart = 0;                   // degrees clockwise from north, -360..360
-    // --rings and --interval, when they gave the radii.
-    std::optional<std::int32_t> ringCount;
-    std::optional<ring::Radius> ringInterval;
-    std::optional<std::string> description;          // plt only, Windows-1252
     formats::FileFormat to = formats::FileFormat::Plt;
-    bool polygons = false;    // geojson only
-    unsigned threads = rtl::machineThreads();  // --threads, 1..MaxThreads of argument_checks.h
     std::string output;       // the path as given, or StandardStream; empty with outputDirectory
     std::string outputDirectory;  // --output-dir as given
     // The chosen coordinate format, whose formatter shows the centre in the closing line.

@@ -44,22 +44,8 @@ void ProgressLine::finish()
 
 formats::RingSet ringSetOf(const RingCommand& command, std::span<const formats::Centre> centres)
 {
-    formats::RingSet set;
+    formats::RingSet set = command.request;
     set.centres.assign(centres.begin(), centres.end());
-    set.radii = command.radii;
-    set.points = command.points;
-    set.ellipsoid = command.ellipsoid;
-    set.polygons = command.polygons;
-    set.radials = command.radials;
-    set.radialStart = command.radialStart;
-    set.fillStyle = command.fillStyle;
-    set.colour = command.colour.value_or(ring::CreateColour);
-    set.description = command.description;
-    set.threads = command.threads;
-    set.ringCount = command.ringCount;
-    set.ringInterval = command.ringInterval;
-    set.lineColour = command.colour;
-    set.lineWidth = command.lineWidth;
     return set;
 }
 

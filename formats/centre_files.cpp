@@ -53,14 +53,6 @@ const CentreFormatInfo* centreFormatOfPath(std::string_view path) noexcept
     return nullptr;
 }
 
-bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept
-{
-    const CentreFormatInfo* info = centreFormatOfPath(path);
-    if (info != nullptr)
-        format = info->format;
-    return info != nullptr;
-}
-
 std::string notACentreFileText()
 {
     std::string text = "not a ";

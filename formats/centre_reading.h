@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/format_support.h"
+#include "formats/text_support.h"
 
 namespace formats::support {
 
@@ -17,14 +17,18 @@ inline constexpr std::string_view OziWaypointFileStart = "OziExplorer Waypoint F
 std::optional<std::string> positionFault(rtl::Extended latitude, rtl::Extended longitude);
 
 // The values a centre may carry in its file, by the names of CSV columns
-// and of GPX extension elements: "radius" (a list of distances separated by
-// commas), "rings" (a count, 1..), "interval" (a distance), "radials"
-// (0..MaxRadials). Whether `name` is one of them.
+// and of GPX extension elements, read by ring::setRingValue as every front
+// end reads them: "radius" (a list of distances separated by commas),
+// "rings" (a count, 1..ring::MaxRings), "interval" (a distance), "radials"
+// (0..ring::MaxRadials). Whether `name` is one of them.
 bool isCentreValueName(std::string_view name) noexcept;
+// The name of the value that sets `field` ("rings"), empty for a field no
+// centre file gives.
+std::string_view centreValueName(ring::RingField field) noexcept;
 // "radius, rings, interval, radials", for messages.
 std::string centreValueNames();
-// Sets the value `name` of `centre` from `text` (trimmed; empty sets
-// nothing); why it cannot, quoting the text, or nothing when it can.
+// Sets the value `name` of `centre`'s own values from `text` (blanks alone
+// set nothing); why it cannot, quoting the text, or nothing when it can.
 std::optional<std::string> setCentreValue(Centre& centre, std::string_view name, std::string_view text);
 // Why a centre's values do not go together: a radius list with a count or
 // an interval, or a count times an interval too long; nothing when they do.

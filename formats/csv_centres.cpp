@@ -153,6 +153,7 @@ std::vector<Centre> readCsvCentres(std::string_view text, const std::string& nam
             return *value;
         };
         Centre centre;
+        centre.line = line;
         centre.position.Latitude = number(layout.latitude, "latitude");
         centre.position.Longitude = number(layout.longitude, "longitude");
         if (const auto fault = support::positionFault(centre.position.Latitude, centre.position.Longitude))

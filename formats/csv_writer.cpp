@@ -2,7 +2,9 @@
 // line naming its feature in full, CR LF line ends as RFC 4180 has them.
 #include <string>
 
-#include "formats/format_support.h"
+#include "formats/features.h"
+#include "formats/ring_stream.h"
+#include "formats/text_support.h"
 
 namespace formats {
 
@@ -24,10 +26,9 @@ std::string csvField(const std::string& text)
 }
 
 // The lines of one feature's points, each from the feature's own fields.
-template <typename Points>
-void appendFeatureRows(std::string& out, const support::Feature& feature, const Points& points)
+void appendFeatureRows(std::string& out, const support::Feature& feature, const std::vector<TGeoPosition>& points)
 {
-    const std::string start = csvField(feature.centre.name) + "," + std::to_string(feature.centreIndex) + "," +
+    const std::string start = csvField(feature.centre->name) + "," + std::to_string(feature.centreIndex) + "," +
                               std::string(feature.kind) + "," + std::to_string(feature.number) + "," +
                               feature.radius.numberText() + "," + std::string(feature.radius.unit->name) + "," +
                               support::decimalText(feature.radius.metres, support::MetreDecimals) + ",";
@@ -48,16 +49,10 @@ void appendFeatureRows(std::string& out, const support::Feature& feature, const 
 void writeCsv(const RingSet& set, rtl::FileSink& sink)
 {
     sink.write(CsvHeader);
-    support::forEachRing(set, sink, [&set](const support::RingPlace&, const Centre& centre,
-                                           const ring::Radius& radius, const auto& points) {
+    support::writeEachFeature(set, sink, [](const support::Feature& feature, const support::FeaturePoints& points) {
         std::string out;
-        appendFeatureRows(out, support::ringFeature(set, centre, radius), points);
+        appendFeatureRows(out, feature, points.points);
         return out;
-    });
-    support::forEachRadial(set, [&](const Centre& centre, const support::Radial& radial, const auto& path) {
-        std::string out;
-        appendFeatureRows(out, support::radialFeature(set, centre, radial), path.points);
-        sink.write(out);
     });
 }
 

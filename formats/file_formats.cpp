@@ -1,7 +1,7 @@
 // The table of ring-file formats with their writers, and the names of rings.
 #include <array>
 
-#include "formats/format_support.h"
+#include "formats/text_support.h"
 
 namespace formats {
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ring/DS04RING.h"
+#include "rtl/clock.h"
 #include "rtl/errors.h"
 #include "rtl/file_reading.h"
 #include "rtl/file_sink.h"
@@ -27,50 +28,45 @@ namespace formats {
 // halomark-ring names itself.
 inline constexpr std::string_view ProgramName = "halomark-ring";
 
-// The most radials a centre: one a tenth of a degree.
-inline constexpr int MaxRadials = 3600;
 // KML's line style when none is asked for: opaque red (0x00BBGGRR), 2 pixels.
 inline constexpr std::int32_t DefaultLineColour = 0x0000FF;
 inline constexpr int DefaultLineWidth = 2;
 inline constexpr int MaxLineWidth = 100;
 
-// A centre of rings: its position and its name (UTF-8, empty when none),
-// and the values its centre file gives it, each of which overrides the set's
-// for this centre alone (see centreRadii, centreRadials).
+// A centre of rings: its position, its name (UTF-8, empty when none), where
+// its file gives it, and the values its file gives it, each of which
+// overrides the set's for this centre alone (see ring::centreRings).
 struct Centre {
     TGeoPosition position;
     std::string name;
-    std::vector<ring::Radius> radii = {};       // its own radius list; empty: none
-    std::optional<std::int32_t> rings = {};     // its own ring count, 1.., times an interval
-    std::optional<ring::Radius> interval = {};  // its own interval, times a ring count
-    std::optional<int> radials = {};            // its own number of radials, 0..MaxRadials
+    ring::RingValues own = {};  // its own radius list, ring count, interval and radials
+    std::size_t line = 0;       // the line of its file where it stands, from 1; 0 when it has none
 };
 
-// What a ring file of any of these formats is made from: rings of every
-// radius around every centre.
+// What a ring file of any of these formats is made from: the rings the
+// request's values ask for around every centre, each centre's own values
+// over them.
 struct RingSet {
     std::vector<Centre> centres;                 // at least one
-    std::vector<ring::Radius> radii;             // at least one, each not 0
+    ring::RingValues rings;                      // a radius list, or a count and an interval; the radials
     int points = ring::DefaultRingPoints;        // a ring, ring::MinRingPoints..MaxRingPoints
     std::int32_t ellipsoid = ring::CreateEllipsoid;  // see GetGeoid
     bool polygons = false;                       // GeoJSON and KML: Polygons instead of LineStrings
-    int radials = 0;                             // spokes a centre, 0..MaxRadials; 0: none
     rtl::Extended radialStart = 0;               // degrees clockwise from north of the first spoke
-    // The OziExplorer track's own fields (see ring::writeRingsTrack).
+    // The OziExplorer track's own fields (see ring::TrackLines).
     std::int32_t fillStyle = ring::CreateFillStyle;
     std::int32_t colour = ring::CreateColour;
-    std::optional<std::string> description;      // Windows-1252; ring::tracksDescription(radii) when none
+    // Windows-1252; when none, ring::tracksDescription of the first centre's
+    // rings (its own, where its file gives them).
+    std::optional<std::string> description;
+    // The clock a track's point lines read their moments from.
+    rtl::LocalClock clock = rtl::localNow;
     // Threads that compute and format the rings, from 1 (rtl::machineThreads
     // for every core); the file's bytes are the same for any number.
     unsigned threads = 1;
     // Called after each ring with the rings written so far, when set, on the
     // thread that writes.
     std::function<void(std::size_t ringsDone, std::size_t ringsInAll)> progress;
-    // The rings as a count and an interval, when the radii were made so: a
-    // centre's own count is taken with this interval, its own interval with
-    // this count.
-    std::optional<std::int32_t> ringCount;
-    std::optional<ring::Radius> ringInterval;
     // KML's shared line style: the colour in the OziExplorer track's coding
     // (a Windows colour, 0x00BBGGRR), DefaultLineColour when none; the width
     // in pixels, 1..MaxLineWidth.
@@ -78,17 +74,29 @@ struct RingSet {
     int lineWidth = DefaultLineWidth;
 };
 
-// The radii of `centre`'s rings: its own list; else its own count or
-// interval, the other from its own values or the set's (ringCount,
-// ringInterval); else the set's radii. A centre with a fault
-// (centreRadiiFault) gets the set's radii.
-std::vector<ring::Radius> centreRadii(const RingSet& set, const Centre& centre);
-// Why centreRadii cannot follow `centre`'s own values: a count without any
-// interval, an interval without any count, or a last ring longer than
-// ring::MaxRadiusMetres; nothing when it can.
-std::optional<std::string> centreRadiiFault(const RingSet& set, const Centre& centre);
-// The number of radials around `centre`: its own, else the set's.
-int centreRadials(const RingSet& set, const Centre& centre);
+// The rings and radials around `centre` (an element of set.centres): its own
+// values over the set's (ring::centreRings), or the fault.
+ring::Reading<ring::CentreRings> centreRings(const RingSet& set, const Centre& centre);
+
+// A centre whose values cannot make rings: its index in set.centres, and
+// the field and reason of ring::centreRingsFault.
+struct CentreFault {
+    std::size_t index = 0;
+    ring::RingFieldFault fault;
+};
+// The first such centre of the set, or nothing.
+std::optional<CentreFault> firstCentreFault(const RingSet& set);
+// The fault as every front end tells it, naming the centre file (`fileName`,
+// as the user gave it), the centre's line and its value:
+// "FILE:LINE: waypoint N, value 'rings': a ring count of 4 needs an interval".
+std::string centreFaultText(std::string_view fileName, const RingSet& set, const CentreFault& fault);
+
+// The rings and radials a set holds in all (every centre's own).
+struct RingTotals {
+    std::size_t rings = 0;
+    std::size_t radials = 0;
+};
+RingTotals ringTotals(const RingSet& set);
 
 // The formats a ring file can be written in.
 enum class FileFormat { Plt, Gpx, Kml, GeoJson, Csv };
@@ -130,8 +138,13 @@ std::string ringName(const Centre& centre, const ring::Radius& radius);
 // (centre_name, centre_index, kind, ring, radius, unit, radius_m, and a
 // radial's azimuth), each format in its own way; the radials follow the rings.
 //
-// OziExplorer track: ring::writeRingsTrack with the set's track fields, each
-// radial a segment of its own; the progress is told ring by ring.
+// OziExplorer track: the one- and two-ring forms are WriteRingTrack's bytes
+// (one centre, radii of whole metres, 361 points, no radials); any other set
+// has the same header and track line, the count of point lines in line 6,
+// then each ring's points with azimuth rising on set.ellipsoid and each
+// radial's from its centre outward, the first point of every ring and
+// radial after the first carrying the break flag (a segment each). The
+// progress is told ring by ring.
 void writePlt(const RingSet& set, rtl::FileSink& sink);
 // GPX 1.1: a waypoint a centre, then one track a ring or radial, named by
 // support::featureName, with its description, its kind as type and its
@@ -256,7 +269,6 @@ const CentreFormatInfo& centreFormatInfo(CentreFormat format) noexcept;
 // By name, or by a path's extension; nullptr when none matches.
 const CentreFormatInfo* centreFormatNamed(std::string_view name) noexcept;
 const CentreFormatInfo* centreFormatOfPath(std::string_view path) noexcept;
-bool centreFormatOfPath(std::string_view path, CentreFormat& format) noexcept;
 // Why a path names no centre file: "not a .gpx, .wpt or .csv file".
 std::string notACentreFileText();
 

@@ -28,7 +28,7 @@
 #include <limits>
 #include <optional>
 
-#include "formats/format_support.h"
+#include "formats/text_support.h"
 #include "geodesy/DS02GEO.h"
 #include "rtl/number_format.h"
 

@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "formats/format_support.h"
+#include "formats/features.h"
 #include "formats/geojson_geometry.h"
+#include "formats/ring_stream.h"
+#include "formats/text_support.h"
 #include "rtl/file_sink.h"
 #include "rtl/number_format.h"
 
@@ -83,7 +85,7 @@ void appendGeometry(std::string& out, const RingGeometry& geometry, bool polygon
 void appendFeature(std::string& out, const support::Feature& feature, const RingGeometry& geometry, bool polygons,
                    const std::string& ellipsoid)
 {
-    const Centre& centre = feature.centre;
+    const Centre& centre = *feature.centre;
     out += "{\"geometry\":";
     appendGeometry(out, geometry, polygons);
     out += ",\"properties\":{";
@@ -110,27 +112,18 @@ void writeGeoJson(const RingSet& set, rtl::FileSink& sink)
 {
     const std::string ellipsoid = support::ellipsoidName(set.ellipsoid);
     sink.write("{\"type\":\"FeatureCollection\",\"features\":[\n");
-    support::forEachRing(set, sink, [&](const support::RingPlace& place, const Centre& centre,
-                                        const ring::Radius& radius, const auto& points) {
-        const RingCircle circle{centre.position, radius.metres, set.ellipsoid};
-        const RingGeometry geometry = set.polygons ? polygonGeometry(circle, points) : lineGeometry(circle, points);
+    support::writeEachFeature(set, sink, [&](const support::Feature& feature, const support::FeaturePoints& points) {
+        const Centre& centre = *feature.centre;
+        const bool polygon = set.polygons && !feature.radial();
+        const RingGeometry geometry =
+            feature.radial() ? radialGeometry({centre.position, feature.azimuth, set.ellipsoid}, points)
+            : polygon        ? polygonGeometry({centre.position, feature.radius.metres, set.ellipsoid}, points.points)
+                             : lineGeometry({centre.position, feature.radius.metres, set.ellipsoid}, points.points);
         std::string out;
-        if (place.inFile > 0)
+        if (feature.inFile > 0)
             out += ",\n";
-        appendFeature(out, support::ringFeature(set, centre, radius), geometry, set.polygons, ellipsoid);
+        appendFeature(out, feature, geometry, polygon, ellipsoid);
         return out;
-    });
-    // The radials follow the rings, written here, on this thread.
-    support::RingOrder rings(set);
-    bool first = rings.inAll() == 0;
-    support::forEachRadial(set, [&](const Centre& centre, const support::Radial& radial, const auto& path) {
-        const RingGeometry geometry = radialGeometry({centre.position, radial.azimuth, set.ellipsoid}, path);
-        std::string out;
-        if (!first)
-            out += ",\n";
-        first = false;
-        appendFeature(out, support::radialFeature(set, centre, radial), geometry, false, ellipsoid);
-        sink.write(out);
     });
     sink.write("\n]}\n");
 }

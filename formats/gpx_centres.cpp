@@ -93,6 +93,7 @@ std::vector<Centre> readGpxCentres(std::string_view marked, const std::string& p
             return *value;
         };
         Centre centre;
+        centre.line = line;
         centre.position.Latitude = coordinate("lat");
         centre.position.Longitude = coordinate("lon");
         if (const auto fault = support::positionFault(centre.position.Latitude, centre.position.Longitude))

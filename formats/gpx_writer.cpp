@@ -6,7 +6,9 @@
 // the schema's ranges.
 #include <string>
 
-#include "formats/format_support.h"
+#include "formats/features.h"
+#include "formats/ring_stream.h"
+#include "formats/text_support.h"
 
 namespace formats {
 
@@ -70,16 +72,10 @@ void writeGpx(const RingSet& set, rtl::FileSink& sink)
         out += "</wpt>\n";
     }
     sink.write(out);
-    support::forEachRing(set, sink, [&set](const support::RingPlace&, const Centre& centre,
-                                           const ring::Radius& radius, const auto& points) {
+    support::writeEachFeature(set, sink, [&set](const support::Feature& feature, const support::FeaturePoints& points) {
         std::string text;
-        appendTrack(text, support::ringFeature(set, centre, radius), set.ellipsoid, points);
+        appendTrack(text, feature, set.ellipsoid, points.points);
         return text;
-    });
-    support::forEachRadial(set, [&](const Centre& centre, const support::Radial& radial, const auto& path) {
-        std::string text;
-        appendTrack(text, support::radialFeature(set, centre, radial), set.ellipsoid, path.points);
-        sink.write(text);
     });
     sink.write(GpxEnd);
 }

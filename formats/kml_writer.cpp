@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "formats/format_support.h"
+#include "formats/features.h"
+#include "formats/ring_stream.h"
+#include "formats/text_support.h"
 
 namespace formats {
 
@@ -87,40 +89,29 @@ void writeKml(const RingSet& set, rtl::FileSink& sink)
 {
     sink.write(std::string(KmlStart) + styleText(set));
     // A centre's folder opens with its first ring and closes before the next
-    // centre's first ring; its radials' folder follows all the rings' folders.
+    // centre's first ring; each centre's folder of radials follows all the
+    // rings' folders. Every centre has a ring, so a folder is open at the end.
     const std::string_view closeFolder = "  </Folder>\n";
     const auto folderStart = [](const Centre& centre, std::string_view suffix) {
         return "  <Folder>\n    <name>" + centreName(centre) + std::string(suffix) + "</name>\n";
     };
-    support::forEachRing(set, sink, [&](const support::RingPlace& place, const Centre& centre,
-                                        const ring::Radius& radius, const auto& points) {
+    support::writeEachFeature(set, sink, [&](const support::Feature& feature, const support::FeaturePoints& points) {
+        const Centre& centre = *feature.centre;
         std::string out;
-        if (place.radius == 0) {
-            if (place.inFile > 0)
+        if (feature.ofCentre == 0) {
+            if (feature.inFile > 0)
                 out += closeFolder;
-            out += folderStart(centre, "");
-            out += "    <Placemark>\n      <name>" + centreName(centre) + "</name>\n      <Point><coordinates>";
-            appendTuples(out, {centre.position});
-            out += "</coordinates></Point>\n    </Placemark>\n";
+            out += folderStart(centre, feature.radial() ? RadialsFolder : "");
+            if (!feature.radial()) {
+                out += "    <Placemark>\n      <name>" + centreName(centre) + "</name>\n      <Point><coordinates>";
+                appendTuples(out, {centre.position});
+                out += "</coordinates></Point>\n    </Placemark>\n";
+            }
         }
-        appendPlacemark(out, support::ringFeature(set, centre, radius), set.ellipsoid, points, set.polygons);
+        appendPlacemark(out, feature, set.ellipsoid, points.points, set.polygons && !feature.radial());
         return out;
     });
-    bool open = support::RingOrder(set).inAll() > 0;
-    const Centre* radialsOf = nullptr;
-    support::forEachRadial(set, [&](const Centre& centre, const support::Radial& radial, const auto& path) {
-        std::string out;
-        if (radialsOf != &centre) {
-            if (open)
-                out += closeFolder;
-            out += folderStart(centre, RadialsFolder);
-            open = true;
-            radialsOf = &centre;
-        }
-        appendPlacemark(out, support::radialFeature(set, centre, radial), set.ellipsoid, path.points, false);
-        sink.write(out);
-    });
-    if (open)
+    if (!set.centres.empty())
         sink.write(closeFolder);
     sink.write(KmlEnd);
 }

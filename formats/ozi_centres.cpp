@@ -70,6 +70,7 @@ std::vector<Centre> readOziCentres(std::string_view text, const std::string& pat
             return *value;
         };
         Centre centre;
+        centre.line = line;
         centre.position.Latitude = number(LatitudeField, "latitude");
         centre.position.Longitude = number(LongitudeField, "longitude");
         if (const auto fault = support::positionFault(centre.position.Latitude, centre.position.Longitude))

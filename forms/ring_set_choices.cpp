@@ -1,7 +1,6 @@
 #include "forms/ring_set_choices.h"
 
 #include <charconv>
-#include <limits>
 #include <optional>
 
 #include "ring/DS04RING.h"
@@ -104,7 +103,7 @@ RingSetChoices loadedChoices(const settings::IniValues& values)
     read.either(CentreKey, FileCentre, MainCentre, choices.centreFromFile);
     read.text(CentreFileKey, choices.centreFile);
     read.either(RingsKey, ListRings, CountRings, choices.ringsByList);
-    read.number(RingCountKey, 1, std::numeric_limits<std::int32_t>::max(), choices.ringCount);
+    read.number(RingCountKey, 1, ring::MaxRings, choices.ringCount);
     read.text(IntervalKey, choices.interval);
     read.text(RadiiKey, choices.radii);
     std::string unit;
@@ -112,7 +111,7 @@ RingSetChoices loadedChoices(const settings::IniValues& values)
     if (ring::lengthUnitNamed(unit) != nullptr)
         choices.unit = unit;
     read.number(PointsKey, ring::MinRingPoints, ring::MaxRingPoints, choices.points);
-    read.number(RadialsKey, 0, MostRadials, choices.radials);
+    read.number(RadialsKey, 0, ring::MaxRadials, choices.radials);
     std::string format;
     read.text(FormatKey, format);
     if (const formats::FileFormatInfo* info = formats::fileFormatNamed(format))

@@ -31,9 +31,6 @@ struct RingSetChoices {
     bool operator==(const RingSetChoices&) const = default;
 };
 
-// The most radials the window takes: one a degree.
-inline constexpr std::int32_t MostRadials = 360;
-
 // The section's name in "Halomark.ini".
 inline constexpr std::string_view RingSetSection = "RingSet";
 

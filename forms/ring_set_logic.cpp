@@ -11,6 +11,7 @@
 #include "ozi/DS04API.h"
 #include "rtl/errors.h"
 #include "rtl/file_io.h"
+#include "rtl/ordered_work.h"
 #include "rtl/text.h"
 #include "rtl/user_folders.h"
 
@@ -25,29 +26,16 @@ using Control = RingSetControl;
 constexpr std::string_view NoCentreFileText = "Error: No waypoint file selected. Please select one.";
 constexpr std::string_view NoWaypointText = " holds no waypoint. Please select another file.";
 constexpr std::string_view UnreadableStart = "Error: Cannot read the waypoint file ";
-constexpr std::string_view BadRingCountStart = "Error: The ring count must lie between 1 and ";
-constexpr std::string_view BadIntervalStart = "Error: The interval ";
-constexpr std::string_view BadRadiusStart = "Error: The radius ";
-constexpr std::string_view NotADistanceEnd = " is not a distance. Please give a number other than 0, such as 1.5.";
-constexpr std::string_view TooFarEnd = " m either way. Please give a shorter one.";
-constexpr std::string_view BadPointsStart = "Error: The points per ring must lie between ";
-constexpr std::string_view BadRadialsStart = "Error: The radials must lie between 0 and ";
+// Where the window's distances take their unit, for a refusal of one written with its own.
+constexpr std::string_view UnitChosen = "in the Unit box";
 constexpr std::string_view ReplaceOneEnd = " exists already. Replace it?";
 constexpr std::string_view ReplaceManyEnd = " exist already. Replace them?";
 constexpr std::string_view SavedOneStart = "Your ring set has been saved as ";
 constexpr std::string_view SavedManyMiddle = " ring sets, one a waypoint, have been saved in ";
 
-// The longest radius halomark-ring takes, metres either way.
-constexpr double MostRadiusMetres = static_cast<double>(ring::MaxRadiusMetres);  // the file's 32-bit range
-
 std::string quoted(std::string_view text)
 {
     return std::string(create_texts::Quote) + std::string(text) + std::string(create_texts::Quote);
-}
-
-std::string range(long long least, long long most)
-{
-    return std::to_string(least) + " and " + std::to_string(most) + ".";
 }
 
 const ring::LengthUnit* unitOf(const RingSetChoices& choices)
@@ -56,26 +44,36 @@ const ring::LengthUnit* unitOf(const RingSetChoices& choices)
     return unit != nullptr ? unit : &ring::lengthUnits().front();
 }
 
-// A distance typed as a number of the chosen unit: letters are refused,
-// since the unit is chosen beside it.
-std::optional<ring::Radius> distanceOf(std::string_view text, const ring::LengthUnit& unit)
+// The caption a refusal names its field by, as the window labels it.
+std::string_view fieldCaption(ring::RingField field)
 {
-    const std::string number = rtl::trim(text);
-    if (number.empty() || number.find_first_not_of("+-.0123456789") != std::string::npos)
-        return std::nullopt;
-    return ring::parseRadius(number + std::string(unit.name));
+    switch (field) {
+    case ring::RingField::Radius: return "Radii";
+    case ring::RingField::Rings: return "Rings";
+    case ring::RingField::Interval: return "Interval";
+    case ring::RingField::Radials: return "Radials";
+    case ring::RingField::Points: return "Points per ring";
+    case ring::RingField::RadialStart: break;
+    }
+    return "Radial start";
 }
 
-bool tooFar(const ring::Radius& radius)
+Control controlOf(ring::RingField field)
 {
-    const double metres = static_cast<double>(radius.metres);  // rounded once, stored
-    return !(std::fabs(metres) <= MostRadiusMetres);
+    switch (field) {
+    case ring::RingField::Radius: return Control::Radii;
+    case ring::RingField::Rings: return Control::RingCount;
+    case ring::RingField::Interval: return Control::Interval;
+    case ring::RingField::Radials: return Control::Radials;
+    case ring::RingField::Points:
+    case ring::RingField::RadialStart: break;
+    }
+    return Control::Points;
 }
 
-std::string tooFarText(std::string_view start, const std::string& what)
+std::string faultText(ring::RingField field, const std::string& reason)
 {
-    return std::string(start) + quoted(what) + " is more than " +
-           std::to_string(static_cast<long long>(MostRadiusMetres)) + std::string(TooFarEnd);
+    return "Error: " + std::string(fieldCaption(field)) + ": " + reason + ".";
 }
 
 // A directory and a name joined by the platform's separator, trimmed as the
@@ -131,51 +129,33 @@ std::string fileNameForFormat(std::string_view fileName, formats::FileFormat for
     return name + std::string(formats::fileFormatInfo(format).extension);
 }
 
-std::optional<std::vector<ring::Radius>> radiiOf(const RingSetChoices& choices, std::string& fault,
-                                                 RingSetControl& faultControl)
+RingSetRequest requestOf(const RingSetChoices& choices)
 {
-    const ring::LengthUnit& unit = *unitOf(choices);
-    std::vector<ring::Radius> radii;
-    if (!choices.ringsByList) {
-        if (choices.ringCount < 1 || choices.ringCount > MostRings) {
-            fault = std::string(BadRingCountStart) + std::to_string(MostRings) + ".";
-            faultControl = Control::RingCount;
-            return std::nullopt;
-        }
-        const std::optional<ring::Radius> interval = distanceOf(choices.interval, unit);
-        faultControl = Control::Interval;
-        if (!interval) {
-            fault = std::string(BadIntervalStart) + quoted(rtl::trim(choices.interval)) + std::string(NotADistanceEnd);
-            return std::nullopt;
-        }
-        const std::optional<ring::Radius> largest = ring::radiusTimes(*interval, choices.ringCount);
-        if (!largest || tooFar(*largest)) {
-            fault = tooFarText("Error: The last ring at ", std::to_string(choices.ringCount) + " x " + interval->text());
-            return std::nullopt;
-        }
-        for (std::int32_t k = 1; k <= choices.ringCount; ++k)
-            radii.push_back(*ring::radiusTimes(*interval, k));
-        return radii;
-    }
-    faultControl = Control::Radii;
-    const std::string_view list = choices.radii;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = list.find(',', start);
-        const std::string_view entry = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        const std::optional<ring::Radius> radius = distanceOf(entry, unit);
-        if (!radius) {
-            fault = std::string(BadRadiusStart) + quoted(rtl::trim(entry)) + std::string(NotADistanceEnd);
-            return std::nullopt;
-        }
-        if (tooFar(*radius)) {
-            fault = tooFarText(BadRadiusStart, radius->text());
-            return std::nullopt;
-        }
-        radii.push_back(*radius);
-        if (comma == std::string_view::npos)
-            return radii;
-        start = comma + 1;
-    }
+    formats::RingSet set;
+    const ring::DistanceWriting writing{unitOf(choices), UnitChosen};
+    const auto refused = [](ring::RingField field, const std::string& reason) {
+        return RingSetRequest{std::nullopt, faultText(field, reason), controlOf(field)};
+    };
+    const auto read = [&](ring::RingField field, std::string_view text) {
+        return ring::setRingValue(set.rings, field, text, writing);
+    };
+    std::optional<ring::RingFieldFault> fault;
+    if (choices.ringsByList)
+        fault = read(ring::RingField::Radius, choices.radii);
+    else if (!(fault = read(ring::RingField::Rings, std::to_string(choices.ringCount))))
+        fault = read(ring::RingField::Interval, choices.interval);
+    if (!fault)
+        fault = ring::ringValuesFault(set.rings);
+    if (fault)
+        return refused(fault->field, fault->reason);
+    ring::Reading<int> points = ring::readRingPoints(std::to_string(choices.points));
+    if (!points.value)
+        return refused(ring::RingField::Points, points.fault);
+    set.points = *points.value;
+    if (const auto radials = read(ring::RingField::Radials, std::to_string(choices.radials)))
+        return refused(radials->field, radials->reason);
+    set.threads = rtl::machineThreads();
+    return {std::move(set), {}, {}};
 }
 
 // ------------------------------------------------------------------ logic
@@ -306,19 +286,47 @@ void RingSetLogic::drawPreview(const RingSetChoices& choices)
 {
     PreviewShape shape;
     shape.unit = unitOf(choices);
-    shape.points = choices.points;
-    shape.radials = std::clamp(choices.radials, 0, MostRadials);
-    std::string fault;
-    Control faultControl{};
     // The preview shows what Create would write, and nothing while a value
-    // would be refused; a long count is drawn from its outermost rings only.
-    RingSetChoices drawn = choices;
-    drawn.ringCount = std::min(choices.ringCount, MostRings);
-    if (std::optional<std::vector<ring::Radius>> radii = radiiOf(drawn, fault, faultControl))
-        shape.radii = std::move(*radii);
+    // would be refused: the rings and radials of the centre, or of the
+    // file's first waypoint with its own values.
+    if (RingSetRequest request = requestOf(choices); request.set) {
+        formats::RingSet& set = *request.set;
+        shape.points = set.points;
+        shape.radialStart = static_cast<double>(set.radialStart);
+        const formats::Centre mainCentre{start_.centre, {}};
+        const formats::Centre* centre = &mainCentre;
+        if (choices.centreFromFile) {
+            const std::vector<formats::Centre>& fileCentres = previewCentres(rtl::trim(choices.centreFile));
+            centre = fileCentres.empty() ? nullptr : &fileCentres.front();
+        }
+        if (centre != nullptr)
+            if (const ring::Reading<ring::CentreRings> rings = formats::centreRings(set, *centre); rings.value) {
+                shape.radials = rings.value->radials;
+                for (const ring::NumberedRing& each : rings.value->rings)
+                    shape.radii.push_back(each.radius);
+            }
+    }
+    // A long set is drawn from its outermost rings only.
     if (shape.radii.size() > PreviewMostRings)
         shape.radii.erase(shape.radii.begin(), shape.radii.end() - PreviewMostRings);
     view_.showPreview(previewDrawing(shape, view_.previewWidth(), view_.previewHeight()));
+}
+
+const std::vector<formats::Centre>& RingSetLogic::previewCentres(const std::string& path)
+{
+    const std::optional<rtl::FileVersion> version = rtl::fileVersion(path);
+    if (!previewFile_ || previewFile_->path != path || previewFile_->version != version) {
+        previewFile_ = CentreFileRead{path, version, {}};
+        if (version) {
+            try {
+                previewFile_->centres = formats::readCentres(path);
+            } catch (const formats::InputError&) {
+                // Create names the fault; the preview shows no centre.
+            } catch (const rtl::InOutError&) {
+            }
+        }
+    }
+    return previewFile_->centres;
 }
 
 void RingSetLogic::fail(RingSetControl control, const std::string& text)
@@ -352,22 +360,20 @@ std::optional<std::vector<formats::Centre>> RingSetLogic::centres(const RingSetC
 void RingSetLogic::btnCreateClick()
 {
     RingSetChoices choices = shownChoices();
-    const std::optional<std::vector<formats::Centre>> centreList = centres(choices);
+    std::optional<std::vector<formats::Centre>> centreList = centres(choices);
     if (!centreList)
         return;
-    std::string fault;
-    Control faultControl{};
-    const std::optional<std::vector<ring::Radius>> radii = radiiOf(choices, fault, faultControl);
-    if (!radii) {
-        fail(faultControl, fault);
+    RingSetRequest request = requestOf(choices);
+    if (!request.set) {
+        fail(request.faultControl, request.fault);
         return;
     }
-    if (choices.points < ring::MinRingPoints || choices.points > ring::MaxRingPoints) {
-        fail(Control::Points, std::string(BadPointsStart) + range(ring::MinRingPoints, ring::MaxRingPoints));
-        return;
-    }
-    if (choices.radials < 0 || choices.radials > MostRadials) {
-        fail(Control::Radials, std::string(BadRadialsStart) + std::to_string(MostRadials) + ".");
+    formats::RingSet& set = *request.set;
+    set.centres = std::move(*centreList);
+    // Each waypoint's own values are honoured and refused as halomark-ring
+    // honours and refuses them.
+    if (const std::optional<formats::CentreFault> fault = formats::firstCentreFault(set)) {
+        fail(Control::CentreFile, "Error: " + formats::centreFaultText(rtl::trim(choices.centreFile), set, *fault) + ".");
         return;
     }
     if (rtl::trim(choices.directory).empty()) {
@@ -387,7 +393,7 @@ void RingSetLogic::btnCreateClick()
     std::vector<std::string> paths;
     if (oneFileEach) {
         for (const std::string& name :
-             formats::fileNamesFor(*centreList, formats::fileFormatInfo(choices.format).extension))
+             formats::fileNamesFor(set.centres, formats::fileFormatInfo(choices.format).extension))
             paths.push_back(joined(choices.directory, name));
     } else {
         choices.fileName = fileNameForFormat(rtl::trim(choices.fileName), choices.format);
@@ -407,23 +413,19 @@ void RingSetLogic::btnCreateClick()
             return;
     }
 
-    formats::RingSet set;
-    set.radii = *radii;
-    set.points = choices.points;
-    set.radials = choices.radials;
     std::string message;
     if (oneFileEach) {
         // Every file complete beside its target before any is moved.
         rtl::ReplacementBatch batch;
+        const std::vector<formats::Centre> all = std::move(set.centres);
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            set.centres.assign(1, (*centreList)[i]);
+            set.centres.assign(1, all[i]);
             formats::writeRingFile(choices.format, set, paths[i]);
         }
         batch.commit();
         message = "Your " + std::to_string(paths.size()) + std::string(SavedManyMiddle) +
                   quoted(rtl::trim(choices.directory));
     } else {
-        set.centres = *centreList;
         formats::writeRingFile(choices.format, set, paths.front());
         message = std::string(SavedOneStart) + quoted(paths.front());
         if (choices.autoLoad && autoLoadApplies(choices)) {

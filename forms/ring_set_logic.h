@@ -1,8 +1,9 @@
 // The Ring Set window's logic, once for every toolkit: rings by count and
 // interval or by a list of radii, in a unit, around the main window's centre
-// or every waypoint of a file, with radials, written in any ring-file format
-// through formats::writeRingFile, so that a request gives the bytes that
-// halomark-ring gives for it. Its choices persist in "Halomark.ini"
+// or every waypoint of a file (each with its own values from the file), with
+// radials, written in any ring-file format through formats::writeRingFile,
+// read by the reader halomark-ring reads its options with, so that a request
+// gives the bytes that halomark-ring gives for it. Its choices persist in "Halomark.ini"
 // (forms/ring_set_choices.h). It talks to its window through
 // forms::RingSetView.
 //
@@ -23,6 +24,7 @@
 #include "forms/ring_set_preview.h"
 #include "forms/ring_set_view.h"
 #include "ring/DS04RING.h"
+#include "rtl/file_identity.h"
 
 namespace ozi {
 class OziApi;
@@ -37,10 +39,6 @@ struct RingSetStart {
     std::string directory;          // its directory (UTF-8), for a first use
 };
 
-// The most rings of a set by count: more draw nothing new at any scale and
-// would only fill the disk.
-inline constexpr std::int32_t MostRings = 10000;
-
 // `fileName` (UTF-8) with the extension of `format`: an extension of any
 // ring-file format (".json" included, in any case) is replaced, any other
 // name gets the format's extension appended ("rings" gives "rings.gpx",
@@ -48,14 +46,18 @@ inline constexpr std::int32_t MostRings = 10000;
 // stays empty.
 std::string fileNameForFormat(std::string_view fileName, formats::FileFormat format);
 
-// The radii `choices` ask for, or nothing with the error box's text
-// (UTF-8) in `fault` and the control to correct in `faultControl`.
-// By count: RingCount rings (1..MostRings) at k times Interval, k = 1 ..
-// RingCount; by list: each radius of Radii, separated by commas. A distance
-// is a number without a unit (ring::parseRadius), in the unit chosen; none
-// may be 0 or lie beyond 2147483647 m, as halomark-ring refuses.
-std::optional<std::vector<ring::Radius>> radiiOf(const RingSetChoices& choices, std::string& fault,
-                                                 RingSetControl& faultControl);
+// The ring request the window's values make, without its centres: the
+// rings (RingCount rings Interval apart, or the list of Radii, each a number
+// of the chosen Unit), the points a ring and the radials, read by the one
+// reader halomark-ring reads its options with (ring::setRingValue), so that
+// the same values give the same request and the same reasons; or the error
+// box's text (UTF-8) and the control to correct.
+struct RingSetRequest {
+    std::optional<formats::RingSet> set;
+    std::string fault;
+    RingSetControl faultControl{};
+};
+RingSetRequest requestOf(const RingSetChoices& choices);
 
 class RingSetLogic {
 public:
@@ -98,13 +100,25 @@ private:
     void showChoices(const RingSetChoices& choices);
     void enableControls(const RingSetChoices& choices);
     void drawPreview(const RingSetChoices& choices);
+    // The centres of Create: the main window's, or the file's read now; a
+    // refusal is shown and gives nothing.
     std::optional<std::vector<formats::Centre>> centres(const RingSetChoices& choices);
+    // The file's centres as the preview shows them: read again only when the
+    // path or the file has changed since; empty when it cannot be read.
+    const std::vector<formats::Centre>& previewCentres(const std::string& path);
     void fail(RingSetControl control, const std::string& text);
 
     RingSetView& view_;
     ozi::OziApi& ozi_;
     std::string settingsDirectory_;
     RingSetStart start_;
+    // The centre file the preview last read.
+    struct CentreFileRead {
+        std::string path;
+        std::optional<rtl::FileVersion> version;
+        std::vector<formats::Centre> centres;
+    };
+    std::optional<CentreFileRead> previewFile_;
 };
 
 }  // namespace forms

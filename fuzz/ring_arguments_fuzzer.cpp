@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     command.output = fuzz::scratchDirectory() + "ring.plt";
     command.outputDirectory.clear();
     command.centresFile.clear();
-    if (command.centres.empty())
-        command.centres.push_back({});
+    if (command.request.centres.empty())
+        command.request.centres.push_back({});
     const int status = cli::executeRingCommand(command, nullStream(), nullStream());
     if (status != 0 && status != 1)
         std::abort();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -111,7 +112,10 @@ struct LengthUnit {
 
 // m (the default), km, nm (1852 m), mi (1609.344 m), ft (0.3048 m).
 std::span<const LengthUnit> lengthUnits() noexcept;
+// The unit of a name, in any case ("km", "KM"); nullptr for any other.
 const LengthUnit* lengthUnitNamed(std::string_view name) noexcept;
+// "m, km, nm, mi or ft", for messages.
+std::string lengthUnitNames();
 
 // A radius as the user gave it: a decimal number of a unit, kept exactly as
 // digits, and its length in metres.
@@ -129,33 +133,18 @@ struct Radius {
     // Whether the length is a whole number of metres that fits 32 bits, as
     // the OziExplorer description and its one- and two-ring form need.
     bool wholeMetres() const noexcept;
+    // The same digits, decimals and unit (and so the same length).
+    bool operator==(const Radius&) const = default;
 };
 
-// "1500", "1.5km", "-2nm", "0.25 mi": an optional sign, digits with an
-// optional "." (at most 15 digits in all), blanks allowed before the unit.
-// Nothing when the text is anything else or the radius is 0.
+// The radius readDistance reads from `text` with units written after the
+// number (metres when none), or nothing when it reads none.
 std::optional<Radius> parseRadius(std::string_view text);
 
-// `count` times `interval`, exactly, in the interval's unit; nothing when the
-// digits would not fit. count 1..
+// `count` times `interval`, exactly, in the interval's unit and with its
+// decimals ("3 x 1.50km" is "4.50km"); nothing when count is below 1 or the
+// digits would pass MaxProductDigits.
 std::optional<Radius> radiusTimes(const Radius& interval, std::int64_t count);
-
-// The largest radius taken, metres either way: the whole 32-bit range that
-// the track file's radius always had.
-inline constexpr rtl::Extended MaxRadiusMetres = 2147483647;
-// "more than 2147483647 m either way", the end of a refusal of a distance.
-std::string tooLongText();
-
-// A distance as a user writes it ("1500", "1.5km", "-2NM"; the unit in any
-// case), not 0 and at most MaxRadiusMetres either way; or, when it is none,
-// why, quoting the text: a zero, an unknown unit, a text that is no number
-// and a distance too long are told apart.
-struct DistanceReading {
-    std::optional<Radius> radius;
-    std::string fault;  // empty with a radius
-};
-DistanceReading readDistance(std::string_view text);
-
 // A radius of whole metres, as the one- and two-ring track has it.
 Radius radiusOfMetres(std::int32_t metres);
 
@@ -163,11 +152,154 @@ Radius radiusOfMetres(std::int32_t metres);
 // without a unit the same text as defaultDescription.
 std::string ringDescription(const Radius& radius);
 
-// ------------------------------------------------------------------ points
+// ------------------------------------------------------------------ limits
+//
+// Every limit of a ring request stands here once; halomark-ring's options,
+// the Ring Set window's fields and the centre files' values all read them.
+
+// The largest radius taken, metres either way: the whole 32-bit range that
+// the track file's radius always had.
+inline constexpr rtl::Extended MaxRadiusMetres = std::numeric_limits<std::int32_t>::max();
+// The most rings around one centre, by a count or by a list: more draw
+// nothing new at any scale and would only fill the disk.
+inline constexpr std::int32_t MaxRings = 10000;
+// The most radials around one centre: one a tenth of a degree.
+inline constexpr int MaxRadials = 3600;
+// The first radial's azimuth lies within this many degrees either way of north.
+inline constexpr int MaxRadialStart = 360;
+// The digits a distance is written with at most, leading zeros not counted,
+// so that every distance times any unit's numerator stays exact in 64 bits.
+inline constexpr int MaxDistanceDigits = 15;
+// The decimals a distance may have at most, its exponent applied.
+inline constexpr int MaxDistanceDecimals = 18;
+// The digits a multiple of an interval may reach (its digits stay a 64-bit
+// integer): a count times a distance of MaxDistanceDigits always fits.
+inline constexpr int MaxProductDigits = 18;
 
 inline constexpr int DefaultRingPoints = 361;  // 1 degree apart, the last on the first
 inline constexpr int MinRingPoints = 3;
 inline constexpr int MaxRingPoints = 1000000;
+
+// "more than 2147483647 m either way", the end of a refusal of a distance.
+std::string tooLongText();
+
+// ------------------------------------------------------ reading a request
+//
+// One reader turns the texts of a ring request into its values, whatever
+// they come from: halomark-ring's options, the Ring Set window's fields or
+// a centre file's columns. Each front end differs only in where a text
+// comes from and how it names the field in a refusal; the rules and the
+// reasons are these:
+//   - blanks (spaces and tabs) around a value, around each item of a list
+//     and between a number and its unit are ignored;
+//   - a number may carry a leading "+" or "-", a point with digits on
+//     either side or both ("1.", ".5"), and an exponent ("1.5e3");
+//   - a unit is written in any case;
+//   - a reason quotes the text as given and says what is wrong with it.
+
+// A value read from a user's text, or why it is none.
+template <typename Value>
+struct Reading {
+    std::optional<Value> value;
+    std::string fault;  // the reason, empty with a value
+};
+
+// How a front end writes distances.
+struct DistanceWriting {
+    // The unit of a number written without one; metres when nullptr.
+    const LengthUnit* unit = nullptr;
+    // Empty: a unit may follow the number. Otherwise the unit is chosen
+    // apart, this says where ("in the Unit box"), and a text with a unit is
+    // refused saying so.
+    std::string_view unitChosen;
+};
+
+// A distance ("1500", "1.5km", "-2NM", "1e3 ft"), not 0 and at most
+// MaxRadiusMetres either way. The reasons tell apart a text that is no
+// number, an unknown unit, a unit where none may be written, a zero, too
+// many digits or decimals, and a distance too long.
+using DistanceReading = Reading<Radius>;
+DistanceReading readDistance(std::string_view text, const DistanceWriting& writing = {});
+// Distances separated by commas ("1000, 5km,2.5nm"): at least one, at most
+// MaxRings, none empty; the reason of the first that is refused, naming its
+// place when the list has more than one.
+Reading<std::vector<Radius>> readDistanceList(std::string_view text, const DistanceWriting& writing = {});
+// A whole number from `least` to `most` in decimal digits with an optional
+// sign ("+3").
+Reading<std::int32_t> readWholeNumber(std::string_view text, std::int32_t least, std::int32_t most);
+// A number of degrees from -limit to limit, in digits with an optional sign
+// and point.
+Reading<rtl::Extended> readDegrees(std::string_view text, int limit);
+
+// The values of a request that say which rings are drawn: of the whole
+// request, or a centre's own from its file, each of which overrides the
+// request's for that centre alone.
+struct RingValues {
+    std::vector<Radius> radii;               // a list of radii, as given; empty: none
+    std::optional<std::int32_t> rings;       // a count, 1..MaxRings, times `interval`
+    std::optional<Radius> interval;          // the distance between rings
+    std::optional<int> radials;              // spokes, 0..MaxRadials
+    bool operator==(const RingValues&) const = default;
+};
+
+// The values a request's texts set, as each front end names them.
+enum class RingField : std::uint8_t { Radius, Rings, Interval, Radials, Points, RadialStart };
+
+// A value refused: the field and the reason.
+struct RingFieldFault {
+    RingField field;
+    std::string reason;
+};
+
+// Sets `field` of `values` (Radius, Rings, Interval or Radials) from
+// `text`; the fault when it cannot, `values` then unchanged. A text of
+// blanks alone sets nothing and is no fault when `blankSetsNothing`.
+std::optional<RingFieldFault> setRingValue(RingValues& values, RingField field, std::string_view text,
+                                           const DistanceWriting& writing = {}, bool blankSetsNothing = false);
+// A ring's points (MinRingPoints..MaxRingPoints) and the first radial's
+// azimuth (degrees, -MaxRadialStart..MaxRadialStart), as setRingValue reads.
+Reading<int> readRingPoints(std::string_view text);
+Reading<rtl::Extended> readRadialStart(std::string_view text);
+
+// Why `values` do not go together, or nothing: a radius list with a count
+// or an interval (field Radius), or a count times an interval whose last
+// ring is refused (field Rings).
+std::optional<RingFieldFault> ringValuesFault(const RingValues& values);
+
+// One ring of a centre: its radius and its number, from 1 outward from the
+// centre (rings of one length either way share a number).
+struct NumberedRing {
+    Radius radius;
+    std::size_t number = 0;
+};
+
+// The rings and radials around one centre.
+struct CentreRings {
+    std::vector<NumberedRing> rings;  // in the order given: a list as written, a count inward out
+    int radials = 0;
+    // A spoke's length: the outermost ring's radius (the largest either way),
+    // made positive.
+    Radius radialLength;
+};
+
+// The rings around a centre with its own values `own` over the request's
+// `request`: its own list; else its own count or interval, the other from
+// its own values or the request's; else the request's list, or the
+// request's count times its interval. Its own radials, else the request's.
+// The fault, with the field, when its values cannot make rings: a count
+// without any interval, an interval without any count, a last ring refused,
+// no rings at all.
+Reading<CentreRings> centreRings(const RingValues& request, const RingValues& own);
+// The same fault as centreRings, without making the rings.
+std::optional<RingFieldFault> centreRingsFault(const RingValues& request, const RingValues& own);
+
+// The default description of a track whose rings run from `first` to `last`
+// (`rings` of them): one or two rings "Range ring at FIRST." as the Create
+// command and two-ring files have it, three or more "Range rings at FIRST to
+// LAST.".
+std::string tracksDescription(const Radius& first, const Radius& last, std::size_t rings);
+
+// ------------------------------------------------------------------ points
 
 // The `points` points of a ring of `metres` around `centre` on the
 // ellipsoid `ellipsoid` (see GetGeoid): azimuth k * 360 / (points - 1)
@@ -211,61 +343,56 @@ struct RadialPath {
 // point is the centre itself, its last the point at `metres`.
 RadialPath radialPath(TGeoPosition centre, rtl::Extended azimuth, rtl::Extended metres, std::int32_t ellipsoid);
 
-// ------------------------------------------------- OziExplorer track, N rings
+// ------------------------------------------------ OziExplorer track lines
 
-// One ring of a track: its centre and radius.
-struct TrackRing {
-    TGeoPosition centre;
-    Radius radius;
+// The lines of an OziExplorer track file, for every writer of one: the six
+// header lines, then a line a point, each with the moment it is written.
+// Every line ends in CR LF and is cut to 250 characters. Throws
+// rtl::InOutError from the sink.
+class TrackLines {
+public:
+    // A point's field 3 that starts a new segment: no line from the point before.
+    static constexpr int BreakFlag = 1;
+
+    // Writes into `sink`, which the caller commits; each point's moment is
+    // read from `clock` as its line is written. Both must outlive this.
+    TrackLines(rtl::FileSink& sink, const rtl::LocalClock& clock);
+
+    // Lines 1 to 6: the four fixed lines; the track line with `colour`
+    // (decimal, cut to 8 characters), `description` (Windows-1252, commas
+    // made "|", padded on the left or cut to TrackDescriptionWidth) and
+    // `fillStyle`; then `pointCount` as given.
+    void writeHeader(std::int32_t fillStyle, std::int32_t colour, std::string_view description,
+                     std::string_view pointCount);
+
+    // A point's latitude and longitude fields ("%11.6f" each, "." whatever
+    // the locale) with the separator after each, appended to `text`: a
+    // point's position can be formatted apart from writing its line.
+    static void appendPosition(std::string& text, rtl::Extended latitude, rtl::Extended longitude);
+
+    // One point line: the position fields as appendPosition makes them,
+    // `pointCode` (0, or BreakFlag), altitude 0, then the moment as a day
+    // count and as text, each from its own clock reading.
+    void writePoint(std::string_view position, int pointCode = 0);
+    void writePoint(const TGeoPosition& point, int pointCode = 0);
+
+private:
+    void writeLine(std::string line);
+    const std::string& dayCountText(const rtl::LocalDateTime& moment);
+    const std::string& dateTimeText(const rtl::LocalDateTime& moment);
+
+    rtl::FileSink& sink_;
+    const rtl::LocalClock& clock_;
+    std::optional<rtl::LocalDateTime> dayCountMoment_;  // the moment dayCountText_ shows
+    std::string dayCountText_;
+    std::optional<rtl::LocalDateTime> dateTimeMoment_;  // the moment dateTimeText_ shows
+    std::string dateTimeText_;
 };
 
-// How a batch of rings is worked through: on how many threads, and whom to
-// tell after each ring.
-struct RingWork {
-    unsigned threads = 1;  // from 1; the file's bytes are the same for any number
-    // Called on the writing thread after each ring with the rings written so
-    // far and the rings in all, when set.
-    std::function<void(std::size_t ringsDone, std::size_t ringsInAll)> progress;
-};
-
-// Writes any number of rings as one OziExplorer track file.
-//
-// With one ring, or two rings of different radii around one centre, whose
-// radii are whole metres and of `points` 361, the file is WriteRingTrack's,
-// byte for byte (the second ring falling, on WGS 84). Every other set is the
-// general form: the same header lines and track line, the count of point
-// lines in line 6, then each ring's points with azimuth rising on
-// `ellipsoid`; the first point of every ring after the first carries the
-// break flag (field 3 = 1), so that no line is drawn from ring to ring.
-//
-//   rings        at least one; radii any non-zero length.
-//   points       points a ring, MinRingPoints..MaxRingPoints.
-//   ellipsoid, fillStyle, colour, description, fileName, clock: as WriteRingTrack.
-//
-// Throws rtl::InOutError.
-void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid,
-                     std::int32_t fillStyle, std::int32_t colour, std::string_view description,
-                     const std::string& fileName, const rtl::LocalClock& clock = rtl::localNow);
-// The same lines into `sink` (a file or standard output), which the caller
-// commits once everything it holds has been written. The rings are computed
-// on work.threads threads and written in order on the calling thread, each
-// point line's moment read as it is written.
-void writeRingsTrack(std::span<const TrackRing> rings, int points, std::int32_t ellipsoid,
-                     std::int32_t fillStyle, std::int32_t colour, std::string_view description,
-                     rtl::FileSink& sink, const rtl::LocalClock& clock = rtl::localNow,
-                     const RingWork& work = {});
-
-// The same with radials: after the rings, each spoke's points (see
-// radialPath) from its centre outward, its first point carrying the break
-// flag. With any spoke the file is always the general form.
-void writeRingsTrack(std::span<const TrackRing> rings, std::span<const RadialPath> spokes, int points,
-                     std::int32_t ellipsoid, std::int32_t fillStyle, std::int32_t colour,
-                     std::string_view description, rtl::FileSink& sink, const rtl::LocalClock& clock = rtl::localNow,
-                     const RingWork& work = {});
-
-// The default description of a track of `radii` (one centre): one or two
-// rings "Range ring at R1." as the Create command and two-ring files have it,
-// three or more "Range rings at R1 to Rn.". radii not empty.
-std::string tracksDescription(std::span<const Radius> radii);
+// WriteRingTrack's lines into `sink`, which the caller commits: the same
+// arguments but the file.
+void writeRingTrack(rtl::FileSink& sink, TGeoPosition centre, std::int32_t firstRadius, std::int32_t secondRadius,
+                    std::int32_t ellipsoid, std::int32_t fillStyle, std::int32_t colour,
+                    std::string_view description, const rtl::LocalClock& clock = rtl::localNow);
 
 }  // namespace ring

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ring/DS04RING.h"
+#include "ring/radius_metres.h"
 
 namespace ring {
 
@@ -19,28 +20,56 @@ constexpr std::array<LengthUnit, 5> Units{{
     {"ft", 3048, 10000},       // the international foot
 }};
 
-constexpr int MaxDigits = 15;  // so that digits times any numerator stays below 2^63
+// The largest digits of a multiple: MaxProductDigits nines.
+constexpr std::int64_t largestDigits()
+{
+    std::int64_t largest = 0;
+    for (int i = 0; i < MaxProductDigits; ++i)
+        largest = largest * 10 + 9;
+    return largest;
+}
+
+char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
 
 rtl::Extended metresOf(std::int64_t digits, int decimals, const LengthUnit& unit)
 {
-    // digits * numerator is exact in the 64-bit significand (below 2^63);
-    // the one division rounds once.
+    // Trailing zeros of the digits and decimals cancel: the same number with
+    // smaller digits, so that the product below stays exact more often.
+    while (decimals > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --decimals;
+    }
+    // digits * numerator is exact in the 64-bit significand while it stays
+    // below 2^64 (every unit but the mile for MaxDistanceDigits digits); the
+    // one division then rounds once.
     rtl::Extended divisor = static_cast<rtl::Extended>(unit.denominator);
     for (int i = 0; i < decimals; ++i)
         divisor *= 10;
     return static_cast<rtl::Extended>(digits) * static_cast<rtl::Extended>(unit.numerator) / divisor;
 }
 
-}  // namespace
-
 std::span<const LengthUnit> lengthUnits() noexcept { return Units; }
 
 const LengthUnit* lengthUnitNamed(std::string_view name) noexcept
 {
-    for (const LengthUnit& unit : Units)
-        if (unit.name == name)
+    for (const LengthUnit& unit : Units) {
+        bool same = unit.name.size() == name.size();
+        for (std::size_t i = 0; same && i < name.size(); ++i)
+            same = lowerCase(name[i]) == unit.name[i];
+        if (same)
             return &unit;
+    }
     return nullptr;
+}
+
+std::string lengthUnitNames()
+{
+    std::string names;
+    for (std::size_t i = 0; i < Units.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == Units.size() ? " or " : ", ") + std::string(Units[i].name);
+    return names;
 }
 
 std::string Radius::text() const
@@ -68,48 +97,15 @@ bool Radius::wholeMetres() const noexcept
 
 std::optional<Radius> parseRadius(std::string_view text)
 {
-    std::size_t at = 0;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        negative = text[at++] == '-';
-    Radius radius;
-    int digitCount = 0;
-    bool point = false;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            if (++digitCount > MaxDigits)
-                return std::nullopt;
-            radius.digits = radius.digits * 10 + (c - '0');
-            if (point)
-                ++radius.decimals;
-        } else {
-            break;
-        }
-    }
-    if (digitCount == 0 || (point && radius.decimals == 0 && text[at - 1] == '.'))
-        return std::nullopt;
-    while (at < text.size() && text[at] == ' ')
-        ++at;
-    const std::string_view unitName = text.substr(at);
-    radius.unit = unitName.empty() ? &Units[0] : lengthUnitNamed(unitName);
-    if (radius.unit == nullptr || radius.digits == 0)
-        return std::nullopt;
-    if (negative)
-        radius.digits = -radius.digits;
-    radius.metres = metresOf(radius.digits, radius.decimals, *radius.unit);
-    return radius;
+    return readDistance(text).value;
 }
 
 std::optional<Radius> radiusTimes(const Radius& interval, std::int64_t count)
 {
-    constexpr std::int64_t Largest = 999'999'999'999'999;  // MaxDigits nines
     if (count < 1 || interval.unit == nullptr)
         return std::nullopt;
     const std::int64_t magnitude = interval.digits < 0 ? -interval.digits : interval.digits;
-    if (magnitude > Largest / count)
+    if (magnitude > largestDigits() / count)
         return std::nullopt;
     Radius radius = interval;
     radius.digits = interval.digits * count;
@@ -131,11 +127,11 @@ std::string ringDescription(const Radius& radius)
     return std::string(RingDescriptionStart) + radius.text() + ".";
 }
 
-std::string tracksDescription(std::span<const Radius> radii)
+std::string tracksDescription(const Radius& first, const Radius& last, std::size_t rings)
 {
-    if (radii.size() <= 2)
-        return ringDescription(radii.front());
-    return std::string(RingsDescriptionStart) + radii.front().text() + " to " + radii.back().text() + ".";
+    if (rings <= 2)
+        return ringDescription(first);
+    return std::string(RingsDescriptionStart) + first.text() + " to " + last.text() + ".";
 }
 
 }  // namespace ring

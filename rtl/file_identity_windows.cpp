@@ -1,6 +1,7 @@
 // A file's identity on Windows: the volume serial number and the file index
-// of an open handle. The handle asks for no access and shares everything, so
-// a file that another program holds open is still looked at.
+// of an open handle; its version adds the size and the last write time. The
+// handle asks for no access and shares everything, so a file that another
+// program holds open is still looked at.
 #include "rtl/file_identity.h"
 
 #include <windows.h>
@@ -9,7 +10,10 @@
 
 namespace rtl {
 
-std::optional<FileIdentity> fileIdentity(const std::string& path)
+namespace {
+
+// The information of the file `path` finally names, from an open handle.
+std::optional<BY_HANDLE_FILE_INFORMATION> fileInformation(const std::string& path)
 {
     const std::u16string wide = utf8ToUtf16(path);
     const std::wstring name(wide.begin(), wide.end());
@@ -23,8 +27,36 @@ std::optional<FileIdentity> fileIdentity(const std::string& path)
     ::CloseHandle(file);
     if (!known)
         return std::nullopt;
+    return information;
+}
+
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& information)
+{
     return FileIdentity{information.dwVolumeSerialNumber,
                         (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> fileIdentity(const std::string& path)
+{
+    const std::optional<BY_HANDLE_FILE_INFORMATION> information = fileInformation(path);
+    if (!information)
+        return std::nullopt;
+    return identityOf(*information);
+}
+
+std::optional<FileVersion> fileVersion(const std::string& path)
+{
+    const std::optional<BY_HANDLE_FILE_INFORMATION> information = fileInformation(path);
+    if (!information)
+        return std::nullopt;
+    // The last write in 100-nanosecond ticks since 1601.
+    const std::uint64_t ticks = (static_cast<std::uint64_t>(information->ftLastWriteTime.dwHighDateTime) << 32) |
+                                information->ftLastWriteTime.dwLowDateTime;
+    return FileVersion{identityOf(*information),
+                       (static_cast<std::uint64_t>(information->nFileSizeHigh) << 32) | information->nFileSizeLow,
+                       static_cast<std::int64_t>(ticks)};
 }
 
 }  // namespace rtl

@@ -100,7 +100,7 @@ const HelpFactCase HelpFacts[] = {
     {"PointsRange", std::to_string(ring::MinRingPoints) + " to " + std::to_string(ring::MaxRingPoints) +
                         " (default " + std::to_string(ring::DefaultRingPoints) + ")"},
     {"ProgressThreshold", "more than " + std::to_string(cli::ProgressLine::ProgressFrom) + " rings"},
-    {"LongestRadius", "at most " + std::to_string(static_cast<long long>(cli::MaxRadiusMetres)) + " m either way"},
+    {"LongestRadius", "at most " + std::to_string(static_cast<long long>(ring::MaxRadiusMetres)) + " m either way"},
     {"ExitStatuses", "Exit status: " + std::to_string(cli::ExitWritten) + " written, " +
                          std::to_string(cli::ExitIoFailure) + " input/output failure, " +
                          std::to_string(cli::ExitBadArgument) + " bad argument."},

@@ -515,7 +515,8 @@ TEST_F(RingProgramTest, CentresCountWithoutAnyIntervalRefused)
     writeFile(centres, "latitude,longitude,rings\n1,2,\n3,4,5\n");
     const auto result = run({"--centres", centres, "--radius", "1km", "--output", path("rings.csv")});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "halomark-ring: --centres: " + centres + ": waypoint 2: a ring count of 5 needs an interval\n");
+    EXPECT_EQ(result.err, "halomark-ring: --centres: " + centres +
+                              ":3: waypoint 2, value 'rings': a ring count of 5 needs an interval\n");
     EXPECT_FALSE(fs::exists(path("rings.csv")));
 }
 

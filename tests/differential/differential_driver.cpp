@@ -290,10 +290,10 @@ void formatWriters(const std::string& scratch)
                         continue;
                     formats::RingSet set;
                     set.centres.push_back({{centre.latitude, centre.longitude}, "Centre \xc3\xa9"});
-                    set.radii.push_back(*ring::parseRadius(radius));
+                    set.rings.radii.push_back(*ring::parseRadius(radius));
                     set.polygons = polygons;
                     // Three spokes, none of them on a whole degree.
-                    set.radials = 3;
+                    set.rings.radials = 3;
                     set.radialStart = 7.5L;
                     const std::string path = scratch + "/rings" + std::string(format.extension);
                     line(std::string(centre.name) + " " + radius + " " + std::string(format.name) +
@@ -315,7 +315,7 @@ void batchesOnThreads(const std::string& scratch)
     for (const EdgeCentre& centre : EdgeCentres)
         set.centres.push_back({{centre.latitude, centre.longitude}, centre.name});
     for (const char* radius : {"1500", "5000km", "-2nm"})
-        set.radii.push_back(*ring::parseRadius(radius));
+        set.rings.radii.push_back(*ring::parseRadius(radius));
     set.points = 91;
     set.threads = 3;
     for (const formats::FileFormatInfo& format : formats::fileFormats()) {

@@ -27,7 +27,7 @@ formats::RingSet manyCentres()
         const rtl::Extended longitude = k % 3 == 0 ? 179.99L : -170 + 15 * static_cast<rtl::Extended>(k);
         set.centres.push_back({{latitude, longitude}, k % 4 == 0 ? "" : "Mark <" + std::to_string(k) + "> & co"});
     }
-    set.radii = {*ring::parseRadius("150km"), *ring::parseRadius("1.5nm")};
+    set.rings.radii = {*ring::parseRadius("150km"), *ring::parseRadius("1.5nm")};
     set.points = 37;
     return set;
 }
@@ -37,7 +37,7 @@ formats::RingSet oneCentreManyRings()
     formats::RingSet set;
     set.centres = {{{-33.9248L, 18.4241L}, "Cape Town"}};
     for (int k = 1; k <= 40; ++k)
-        set.radii.push_back(*ring::radiusTimes(*ring::parseRadius("250km"), k));
+        set.rings.radii.push_back(*ring::radiusTimes(*ring::parseRadius("250km"), k));
     set.points = 61;
     return set;
 }
@@ -46,7 +46,7 @@ formats::RingSet oneRing()
 {
     formats::RingSet set;
     set.centres = {{{64.1466L, -21.9426L}, ""}};
-    set.radii = {*ring::parseRadius("2.5km")};
+    set.rings.radii = {*ring::parseRadius("2.5km")};
     set.points = 1001;
     return set;
 }
@@ -56,20 +56,20 @@ formats::RingSet oneRing()
 formats::RingSet ownRingsAndRadials()
 {
     formats::RingSet set;
-    set.radii = {*ring::parseRadius("20km"), *ring::parseRadius("60km")};
-    set.radials = 3;
+    set.rings.radii = {*ring::parseRadius("20km"), *ring::parseRadius("60km")};
+    set.rings.radials = 3;
     set.radialStart = 10;
     set.points = 25;
     for (int k = 0; k < 9; ++k) {
         formats::Centre centre{{-80.0L + 20 * k, -179.5L + 45 * k}, "Waypoint " + std::to_string(k)};
         if (k % 3 == 1)
-            centre.radii = {*ring::parseRadius("5nm"), *ring::parseRadius("1nm"), *ring::parseRadius("12nm")};
+            centre.own.radii = {*ring::parseRadius("5nm"), *ring::parseRadius("1nm"), *ring::parseRadius("12nm")};
         if (k % 3 == 2) {
-            centre.rings = 4;
-            centre.interval = *ring::parseRadius("7.5km");
+            centre.own.rings = 4;
+            centre.own.interval = *ring::parseRadius("7.5km");
         }
         if (k % 4 == 0)
-            centre.radials = k == 0 ? 0 : 8;
+            centre.own.radials = k == 0 ? 0 : 8;
         set.centres.push_back(centre);
     }
     return set;
@@ -137,20 +137,10 @@ protected:
             told.push_back(done);
         };
         const std::string file = scratch_.file(("rings-" + std::to_string(threads)).c_str());
-        if (format.format == formats::FileFormat::Plt) {
-            // Through the track writer itself, for a clock of the test's own.
-            std::vector<ring::TrackRing> rings;
-            for (const formats::Centre& centre : set.centres)
-                for (const ring::Radius& radius : formats::centreRadii(set, centre))
-                    rings.push_back({centre.position, radius});
-            rtl::FileSink sink(file);
-            CountingClock clock;
-            ring::writeRingsTrack(rings, set.points, set.ellipsoid, set.fillStyle, set.colour, "Rings", sink,
-                                  [&clock] { return clock(); }, {set.threads, set.progress});
-            sink.commit();
-        } else {
-            formats::writeRingFile(format.format, set, file);
-        }
+        // A track's moments show in which order its lines were written.
+        CountingClock clock;
+        set.clock = [&clock] { return clock(); };
+        formats::writeRingFile(format.format, set, file);
         return readBytes(file);
     }
 
@@ -172,9 +162,7 @@ TEST_P(BatchThreadsTest, WritesTheBytesOfOneThread)
                                                                      .first);
     // One count a ring, in order; for a track of one or two rings of the
     // form the main window writes, once at its end.
-    std::size_t rings = 0;
-    for (const formats::Centre& centre : set.centres)
-        rings += formats::centreRadii(set, centre).size();
+    const std::size_t rings = formats::ringTotals(set).rings;
     EXPECT_EQ(told, toldAlone);
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), rings);

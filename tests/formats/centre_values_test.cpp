@@ -28,10 +28,10 @@ class CentreValuesTest : public testing::TestWithParam<ValuesCase> {};
 formats::RingSet commandSet()
 {
     formats::RingSet set;
-    set.ringCount = 2;
-    set.ringInterval = *ring::parseRadius("1km");
-    set.radii = {*ring::parseRadius("1km"), *ring::parseRadius("2km")};
-    set.radials = 2;
+    set.rings.rings = 2;
+    set.rings.interval = *ring::parseRadius("1km");
+    set.rings.radii = {*ring::parseRadius("1km"), *ring::parseRadius("2km")};
+    set.rings.radials = 2;
     return set;
 }
 
@@ -46,12 +46,14 @@ TEST_P(CentreValuesTest, TakenOverTheSetsOrRefused)
         set.centres = formats::readCentres(path);
         ASSERT_FALSE(set.centres.empty());
         const formats::Centre& centre = set.centres.front();
-        EXPECT_FALSE(formats::centreRadiiFault(set, centre));
+        EXPECT_FALSE(formats::firstCentreFault(set));
+        const ring::Reading<ring::CentreRings> rings = formats::centreRings(set, centre);
+        ASSERT_TRUE(rings.value) << rings.fault;
         std::vector<std::string> radii;
-        for (const ring::Radius& radius : formats::centreRadii(set, centre))
-            radii.push_back(radius.text());
+        for (const ring::NumberedRing& ring : rings.value->rings)
+            radii.push_back(ring.radius.text());
         EXPECT_EQ(radii, c.radii);
-        EXPECT_EQ(formats::centreRadials(set, centre), c.radials);
+        EXPECT_EQ(rings.value->radials, c.radials);
         return;
     }
     format_test::expectRefusedAt(path, c.badLine, c.reason);
@@ -91,7 +93,9 @@ const ValuesCase Values[] = {
     {"CsvIntervalTooLong", "c.csv", "latitude,longitude,rings,interval\n1,2,3,1000000km\n", {}, 0, 2,
      "3 x 1000000km is more than 2147483647 m either way"},
     {"CsvRadiusWithRings", "c.csv", "latitude,longitude,radius,rings\n1,2,1km,3\n", {}, 0, 2,
-     "radius goes instead of rings and interval"},
+     "a radius list goes instead of a ring count and an interval"},
+    {"CsvRingsPlus", "c.csv", "latitude,longitude,rings\n1,2,+3\n", {"1km", "2km", "3km"}, 2},
+    {"CsvRadiusListBlanks", "c.csv", "latitude,longitude,radius\n1,2,\"1000, 5000\"\n", {"1000m", "5000m"}, 2},
     {"CsvUnknownColumn", "c.csv", "latitude,longitude,name,colour\n1,2,A,red\n", {}, 0, 1,
      "column 4: unknown column 'colour'"},
     {"CsvMoreFieldsThanTheHeader", "c.csv", "latitude,longitude,name,radials\n1,2,A,3,4\n", {}, 0, 2,
@@ -103,18 +107,29 @@ INSTANTIATE_TEST_SUITE_P(Formats, CentreValuesTest, testing::ValuesIn(Values),
                          [](const testing::TestParamInfo<ValuesCase>& info) { return std::string(info.param.name); });
 
 // A count of the file's without any interval, from the file or the set,
-// cannot be followed; neither can an interval without a count.
+// cannot be followed; neither can an interval without a count. The fault
+// names the file, the centre's line and its value.
 TEST(CentreValuesFaultTest, CountOrIntervalAloneWithARadiusList)
 {
     formats::RingSet set;
-    set.radii = {*ring::parseRadius("1km")};
+    set.rings.radii = {*ring::parseRadius("1km")};
+    formats::Centre plain;
     formats::Centre counted;
-    counted.rings = 3;
+    counted.own.rings = 3;
+    counted.line = 7;
     formats::Centre spaced;
-    spaced.interval = *ring::parseRadius("2km");
-    EXPECT_EQ(formats::centreRadiiFault(set, counted).value_or(""), "a ring count of 3 needs an interval");
-    EXPECT_EQ(formats::centreRadiiFault(set, spaced).value_or(""), "an interval of 2km needs a ring count");
-    EXPECT_FALSE(formats::centreRadiiFault(set, formats::Centre{}));
+    spaced.own.interval = *ring::parseRadius("2km");
+    set.centres = {plain, counted, spaced};
+    const std::optional<formats::CentreFault> first = formats::firstCentreFault(set);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->index, 1u);
+    EXPECT_EQ(formats::centreFaultText("c.csv", set, *first),
+              "c.csv:7: waypoint 2, value 'rings': a ring count of 3 needs an interval");
+    set.centres = {plain, spaced};
+    EXPECT_EQ(formats::centreFaultText("c.gpx", set, *formats::firstCentreFault(set)),
+              "c.gpx: waypoint 2, value 'interval': an interval of 2km needs a ring count");
+    set.centres = {plain};
+    EXPECT_FALSE(formats::firstCentreFault(set));
 }
 
 }  // namespace

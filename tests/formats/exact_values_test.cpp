@@ -75,7 +75,7 @@ TEST_P(GeoJsonCutTest, CutPointsAtTheRingsLatitudeOnBothSides)
 
     formats::RingSet set;
     set.centres = {{{c.lat, c.lon}, "cut"}};
-    set.radii = {*ring::parseRadius(c.radius)};
+    set.rings.radii = {*ring::parseRadius(c.radius)};
     set.polygons = c.polygon;
     const std::string file = scratch_.file("cut.geojson");
     formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
@@ -125,7 +125,7 @@ TEST(GeoJsonCentreTest, CentrePropertyWrittenToNineDecimals)
           std::tuple{45.000000001L, -170.999999999L, "\"centre_lat\":45.000000001,\"centre_lon\":-170.999999999,"}}) {
         formats::RingSet set;
         set.centres = {{{lat, lon}, "c"}};
-        set.radii = {*ring::parseRadius("1500")};
+        set.rings.radii = {*ring::parseRadius("1500")};
         const std::string file = scratch.file("centre.geojson");
         formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
         EXPECT_NE(track_test::readBytes(file).find(text), std::string::npos) << text;
@@ -140,7 +140,7 @@ TEST(RingTextsTest, GpxTrackNamesAndDescriptions)
     const track_test::ScratchDirectory scratch("halomark-texts");
     formats::RingSet set;
     set.centres = {{{-33.9248L, 18.4241L}, "Cape Town"}, {{51.4778L, -0.0015L}, ""}};
-    set.radii = {*ring::parseRadius("1mi"), *ring::parseRadius("2.5km")};
+    set.rings.radii = {*ring::parseRadius("1mi"), *ring::parseRadius("2.5km")};
     set.points = 3;
     const std::string file = scratch.file("rings.gpx");
     formats::writeRingFile(formats::FileFormat::Gpx, set, file);

@@ -98,7 +98,7 @@ TEST_P(GeometryTest, PartsStayWithinTheirSideAndClose)
     const std::string file = scratch.file("ring.geojson");
     formats::RingSet set;
     set.centres = {{{c.lat, c.lon}, "edge"}};
-    set.radii = {*ring::parseRadius(c.radius)};
+    set.rings.radii = {*ring::parseRadius(c.radius)};
     set.polygons = c.polygon;
     formats::writeRingFile(formats::FileFormat::GeoJson, set, file);
     const auto layers = format_test::ogrLayers(file);

@@ -202,7 +202,7 @@ protected:
         const OracleCase& c = GetParam();
         formats::RingSet set;
         set.centres = {{{c.lat, c.lon}, c.name}};
-        set.radii = {*ring::parseRadius(c.radius)};
+        set.rings.radii = {*ring::parseRadius(c.radius)};
         set.points = points;
         set.polygons = polygons;
         const std::string name = std::string(polygons ? "polygon-" : "line-") + std::to_string(points) + ".geojson";

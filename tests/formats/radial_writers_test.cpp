@@ -24,9 +24,9 @@ formats::RingSet spokedSet()
 {
     formats::RingSet set;
     set.centres = {{{Lat, Lon}, "Reef"}};
-    set.radii = {*ring::parseRadius("10km"), *ring::parseRadius("30km")};
+    set.rings.radii = {*ring::parseRadius("10km"), *ring::parseRadius("30km")};
     set.points = 37;
-    set.radials = 4;
+    set.rings.radials = 4;
     set.radialStart = 45;
     return set;
 }

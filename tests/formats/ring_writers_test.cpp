@@ -26,7 +26,7 @@ formats::RingSet twoCentres()
 {
     formats::RingSet set;
     set.centres = {{{-33.9248L, 18.4241L}, "Cape Town"}, {{51.4778L, -0.0015L}, "Greenwich & <Park>"}};
-    set.radii = {*ring::parseRadius("1mi"), *ring::parseRadius("5km")};
+    set.rings.radii = {*ring::parseRadius("1mi"), *ring::parseRadius("5km")};
     set.points = 73;
     return set;
 }
@@ -34,8 +34,8 @@ formats::RingSet twoCentres()
 // Within 1 mm of the exact geodesic: point k of the r-th ring of the set.
 void expectRingPositions(const formats::RingSet& set, std::size_t ringIndex, const std::vector<LonLat>& positions)
 {
-    const formats::Centre& centre = set.centres.at(ringIndex / set.radii.size());
-    const ring::Radius& radius = set.radii.at(ringIndex % set.radii.size());
+    const formats::Centre& centre = set.centres.at(ringIndex / set.rings.radii.size());
+    const ring::Radius& radius = set.rings.radii.at(ringIndex % set.rings.radii.size());
     ASSERT_EQ(positions.size(), static_cast<std::size_t>(set.points)) << "ring " << ringIndex;
     const GeographicLib::GeodesicExact& exact = GeographicLib::GeodesicExact::WGS84();
     for (std::size_t k = 0; k < positions.size(); ++k) {
@@ -54,7 +54,7 @@ void expectRingPositions(const formats::RingSet& set, std::size_t ringIndex, con
 // within 1 mm of the exact geodesic.
 void expectGpsBabelReadsEveryRing(const formats::RingSet& set, const std::string& file, const std::string& format)
 {
-    const std::size_t rings = set.centres.size() * set.radii.size();
+    const std::size_t rings = set.centres.size() * set.rings.radii.size();
     const auto points = static_cast<std::size_t>(set.points);
     const auto babel = format_test::babelRead(file, format, "-t");
     ASSERT_EQ(babel.status, 0);
@@ -180,11 +180,11 @@ TEST_F(RingWritersTest, KmlFoldersStandSideBySide)
         return folders;
     };
     formats::RingSet set = twoCentres();
-    set.radii.resize(1);
+    set.rings.radii.resize(1);
     EXPECT_EQ(foldersOf(set), "Cape Town: name Placemark Placemark\n"
                               "Greenwich & <Park>: name Placemark Placemark\n");
     set = twoCentres();
-    set.radials = 2;
+    set.rings.radials = 2;
     EXPECT_EQ(foldersOf(set), "Cape Town: name Placemark Placemark Placemark\n"
                               "Greenwich & <Park>: name Placemark Placemark Placemark\n"
                               "Cape Town radials: name Placemark Placemark\n"
@@ -398,7 +398,7 @@ TEST_P(Utf8OutTest, Windows1252CsvNameReadBackAsUtf8)
     std::ofstream(centres, std::ios::binary) << "latitude,longitude,name\r\n-33.9248,18.4241,Caf\xE9 du Port\r\n";
     formats::RingSet set;
     set.centres = formats::readCentres(centres);
-    set.radii = {*ring::parseRadius("1km")};
+    set.rings.radii = {*ring::parseRadius("1km")};
     const std::string file = scratch_.file(c.format == formats::FileFormat::Gpx ? "rings.gpx" : "rings.kml");
     formats::writeRingFile(c.format, set, file);
 

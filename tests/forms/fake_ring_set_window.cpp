@@ -19,6 +19,25 @@ std::optional<forms::RingSetControl> partner(forms::RingSetControl control)
 
 }  // namespace
 
+void FakeRingSetWindow::type(const forms::RingSetChoices& choices)
+{
+    using C = Control;
+    setTicked(choices.centreFromFile ? C::CentreFromFile : C::CentreOfMainWindow, true);
+    setTicked(choices.ringsByList ? C::RingsByList : C::RingsByCount, true);
+    texts[C::CentreFile] = choices.centreFile;
+    texts[C::Interval] = choices.interval;
+    texts[C::Radii] = choices.radii;
+    texts[C::Directory] = choices.directory;
+    texts[C::FileName] = choices.fileName;
+    numbers[C::RingCount] = choices.ringCount;
+    numbers[C::Points] = choices.points;
+    numbers[C::Radials] = choices.radials;
+    items[C::Unit] = static_cast<int>(ring::lengthUnitNamed(choices.unit) - ring::lengthUnits().data());
+    items[C::Format] = static_cast<int>(choices.format);
+    ticks[C::OneFileEach] = choices.oneFileEach;
+    ticks[C::AutoLoad] = choices.autoLoad;
+}
+
 std::string FakeRingSetWindow::text(Control control) const
 {
     const auto found = texts.find(control);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fake_main_window.h"
+#include "forms/ring_set_choices.h"
 #include "forms/ring_set_view.h"
 
 namespace forms_test {
@@ -62,6 +63,10 @@ public:
     bool askForDirectory(std::int32_t filterIndex, std::string& directory) override;
     bool askForCentreFile(std::string& path) override;
     void closeWindow() override { ++closeRequests; }
+
+    // Sets every control to `choices`, as a user would set each; the logic
+    // is not told (call its ValuesChange).
+    void type(const forms::RingSetChoices& choices);
 };
 
 }  // namespace forms_test

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FileNameCase{"EmptyStaysEmpty", "", formats::FileFormat::Gpx, ""}),
     rowName<FileNameCase>);
 
-// ------------------------------------------------------------------ radii
+// ---------------------------------------------------------------- request
 
 struct RadiiCase {
     const char* name;
@@ -101,6 +101,9 @@ void PrintTo(const RadiiCase& c, std::ostream* out) { *out << c.name; }
 
 class RadiiTest : public ::testing::TestWithParam<RadiiCase> {};
 
+// The rings of the window's request: a count times an interval, or a list,
+// read by the one reader, in the unit chosen; or the refusal naming the
+// field, with the reason halomark-ring gives for the same text.
 TEST_P(RadiiTest, GivesTheRingsOrTheFault)
 {
     const RadiiCase& c = GetParam();
@@ -110,23 +113,36 @@ TEST_P(RadiiTest, GivesTheRingsOrTheFault)
     choices.interval = c.interval;
     choices.radii = c.list;
     choices.unit = c.unit;
-    std::string fault;
-    RingSetControl faultControl = RingSetControl::Format;
-    const auto radii = forms::radiiOf(choices, fault, faultControl);
+    const forms::RingSetRequest request = forms::requestOf(choices);
     if (c.radii.empty()) {
-        ASSERT_FALSE(radii.has_value());
-        EXPECT_EQ(fault, c.fault);
-        EXPECT_EQ(faultControl, c.faultControl);
+        ASSERT_FALSE(request.set.has_value());
+        EXPECT_EQ(request.fault, c.fault);
+        EXPECT_EQ(request.faultControl, c.faultControl);
         return;
     }
-    ASSERT_TRUE(radii.has_value()) << fault;
+    ASSERT_TRUE(request.set.has_value()) << request.fault;
+    const ring::Reading<ring::CentreRings> rings = ring::centreRings(request.set->rings, {});
+    ASSERT_TRUE(rings.value) << rings.fault;
     std::vector<std::string> texts;
-    for (const ring::Radius& radius : *radii)
-        texts.push_back(radius.text());
+    for (const ring::NumberedRing& ring : rings.value->rings)
+        texts.push_back(ring.radius.text());
     EXPECT_EQ(texts, c.radii);
 }
 
-const std::string NotADistance = " is not a distance. Please give a number other than 0, such as 1.5.";
+// The most rings are taken, one more refused (TooManyRingsRefused).
+TEST(RadiiTest, TheMostRingsAreTaken)
+{
+    forms::RingSetChoices choices;
+    choices.ringCount = ring::MaxRings;
+    choices.interval = "1";
+    choices.unit = "m";
+    const forms::RingSetRequest request = forms::requestOf(choices);
+    ASSERT_TRUE(request.set) << request.fault;
+    EXPECT_EQ(request.set->rings.rings, ring::MaxRings);
+}
+
+const std::string NotADistance =
+    " is not a distance: a number such as 1500, 1.5 or 1.5e3 with an optional unit m, km, nm, mi or ft.";
 
 INSTANTIATE_TEST_SUITE_P(
     RingSet, RadiiTest,
@@ -135,26 +151,24 @@ INSTANTIATE_TEST_SUITE_P(
         RadiiCase{"OneRingOfMetres", false, 1, "1500", "", "m", {"1500m"}, "", {}},
         RadiiCase{"ListInNauticalMiles", true, 0, "", "1, 2.5,10", "nm", {"1nm", "2.5nm", "10nm"}, "", {}},
         RadiiCase{"ListKeepsItsOrderAndSign", true, 0, "", "5,-1", "ft", {"5ft", "-1ft"}, "", {}},
+        RadiiCase{"ExponentTaken", false, 2, "1.5e3", "", "m", {"1500m", "3000m"}, "", {}},
         RadiiCase{"ZeroRingsRefused", false, 0, "1", "", "km", {},
-                  "Error: The ring count must lie between 1 and 10000.", RingSetControl::RingCount},
+                  "Error: Rings: '0' is not a whole number from 1 to 10000.", RingSetControl::RingCount},
         RadiiCase{"TooManyRingsRefused", false, 10001, "1", "", "km", {},
-                  "Error: The ring count must lie between 1 and 10000.", RingSetControl::RingCount},
-        RadiiCase{"IntervalWithAUnitRefused", false, 2, "1km", "", "km", {}, "Error: The interval \"1km\"" + NotADistance,
+                  "Error: Rings: '10001' is not a whole number from 1 to 10000.", RingSetControl::RingCount},
+        RadiiCase{"IntervalWithAUnitRefused", false, 2, "1km", "", "km", {},
+                  "Error: Interval: '1km' holds a unit: choose the unit in the Unit box and write the number alone.",
                   RingSetControl::Interval},
-        RadiiCase{"ZeroIntervalRefused", false, 2, "0", "", "m", {}, "Error: The interval \"0\"" + NotADistance,
-                  RingSetControl::Interval},
+        RadiiCase{"ZeroIntervalRefused", false, 2, "0", "", "m", {},
+                  "Error: Interval: a ring needs a radius other than 0 metres.", RingSetControl::Interval},
         RadiiCase{"LastRingTooFar", false, 3, "1000000", "", "km", {},
-                  "Error: The last ring at \"3 x 1000000km\" is more than 2147483647 m either way. Please give a "
-                  "shorter one.",
-                  RingSetControl::Interval},
-        RadiiCase{"EmptyEntryRefused", true, 0, "", "1,,2", "km", {}, "Error: The radius \"\"" + NotADistance,
+                  "Error: Rings: 3 x 1000000km is more than 2147483647 m either way.", RingSetControl::RingCount},
+        RadiiCase{"EmptyEntryRefused", true, 0, "", "1,,2", "km", {}, "Error: Radii: radius 2 of the list is empty.",
                   RingSetControl::Radii},
-        RadiiCase{"WordRefused", true, 0, "", "1,two", "km", {}, "Error: The radius \"two\"" + NotADistance,
+        RadiiCase{"WordRefused", true, 0, "", "1,two", "km", {}, "Error: Radii: radius 2: 'two'" + NotADistance,
                   RingSetControl::Radii},
         RadiiCase{"RadiusTooFar", true, 0, "", "2147483648", "m", {},
-                  "Error: The radius \"2147483648m\" is more than 2147483647 m either way. Please give a shorter "
-                  "one.",
-                  RingSetControl::Radii}),
+                  "Error: Radii: '2147483648' is more than 2147483647 m either way.", RingSetControl::Radii}),
     rowName<RadiiCase>);
 
 // ---------------------------------------------------------------- preview
@@ -338,8 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"UnitUnknown", "Unit=league", {}},
         ChoiceCase{"PointsAtTheLeast", "Points=3", changed([](auto& c) { c.points = 3; })},
         ChoiceCase{"PointsTooFew", "Points=2", {}},
-        ChoiceCase{"RadialsAtTheMost", "Radials=360", changed([](auto& c) { c.radials = 360; })},
-        ChoiceCase{"RadialsTooMany", "Radials=361", {}},
+        ChoiceCase{"RingCountAtTheMost", "RingCount=10000", changed([](auto& c) { c.ringCount = 10000; })},
+        ChoiceCase{"RingCountTooMany", "RingCount=10001", {}},
+        ChoiceCase{"RadialsAtTheMost", "Radials=3600", changed([](auto& c) { c.radials = 3600; })},
+        ChoiceCase{"RadialsTooMany", "Radials=3601", {}},
         ChoiceCase{"RadialsNegative", "Radials=-1", {}},
         ChoiceCase{"FormatGeoJson", "Format=geojson", changed([](auto& c) { c.format = formats::FileFormat::GeoJson; })},
         ChoiceCase{"FormatUnknown", "Format=shp", {}},
@@ -379,21 +395,7 @@ protected:
     // The choices typed into the window, each control as the user sets it.
     void type(const forms::RingSetChoices& choices)
     {
-        using C = RingSetControl;
-        window.setTicked(choices.centreFromFile ? C::CentreFromFile : C::CentreOfMainWindow, true);
-        window.setTicked(choices.ringsByList ? C::RingsByList : C::RingsByCount, true);
-        window.texts[C::CentreFile] = choices.centreFile;
-        window.texts[C::Interval] = choices.interval;
-        window.texts[C::Radii] = choices.radii;
-        window.texts[C::Directory] = choices.directory;
-        window.texts[C::FileName] = choices.fileName;
-        window.numbers[C::RingCount] = choices.ringCount;
-        window.numbers[C::Points] = choices.points;
-        window.numbers[C::Radials] = choices.radials;
-        window.items[C::Unit] = static_cast<int>(ring::lengthUnitNamed(choices.unit) - ring::lengthUnits().data());
-        window.items[C::Format] = static_cast<int>(choices.format);
-        window.ticks[C::OneFileEach] = choices.oneFileEach;
-        window.ticks[C::AutoLoad] = choices.autoLoad;
+        window.type(choices);
         logic->ValuesChange();
     }
 
@@ -424,6 +426,7 @@ TEST_F(RingSetLogicTest, ClosingKeepsTheChoicesBesideAnUntouchedSettingsRecord)
 {
     const std::string record(336, '\x07');
     writeFile(folder / "Halomark.Cfg", record);
+    writeFile(folder / "marks.csv", "latitude,longitude\n1,2\n");
     open();
     forms::RingSetChoices choices;
     choices.centreFromFile = true;
@@ -564,12 +567,13 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Error: FOLDERbad.csv:2: latitude outside -90..90.", RingSetControl::CentreFile},
         CheckCase{"BadInterval", [](auto& c, auto&) { c.interval = "1,5"; },
-                  "Error: The interval \"1,5\" is not a distance. Please give a number other than 0, such as 1.5.",
+                  "Error: Interval: '1,5' is not a distance: a number such as 1500, 1.5 or 1.5e3 with an optional "
+                  "unit m, km, nm, mi or ft.",
                   RingSetControl::Interval},
         CheckCase{"TooFewPoints", [](auto& c, auto&) { c.points = 2; },
-                  "Error: The points per ring must lie between 3 and 1000000.", RingSetControl::Points},
-        CheckCase{"TooManyRadials", [](auto& c, auto&) { c.radials = 361; },
-                  "Error: The radials must lie between 0 and 360.", RingSetControl::Radials},
+                  "Error: Points per ring: '2' is not a whole number from 3 to 1000000.", RingSetControl::Points},
+        CheckCase{"TooManyRadials", [](auto& c, auto&) { c.radials = 3601; },
+                  "Error: Radials: '3601' is not a whole number from 0 to 3600.", RingSetControl::Radials},
         CheckCase{"NoDirectory", [](auto& c, auto&) { c.directory = "  "; },
                   "Error: No destination directory selected for file. Please select one.", RingSetControl::Directory},
         CheckCase{"NoFileName", [](auto& c, auto&) { c.fileName = ""; },

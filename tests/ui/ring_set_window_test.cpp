@@ -75,13 +75,6 @@ int runRing(const std::vector<std::string>& arguments)
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-bool ringKnowsOption(const std::string& option)
-{
-    return std::system(("LC_ALL=C " + shellQuoted(HALOMARK_RING_EXECUTABLE) + " --help | grep -q -e " +
-                        shellQuoted(option))
-                           .c_str()) == 0;
-}
-
 class RingSetWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
@@ -185,7 +178,8 @@ TEST_F(RingSetWindowTest, AValueRefusedIsAnErrorBoxAndTheFocusGoesToIt)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.title, "Error");
     EXPECT_EQ(boxes.shown[0].request.text,
-              "Error: The interval \"x\" is not a distance. Please give a number other than 0, such as 1.5.");
+              "Error: Interval: 'x' is not a distance: a number such as 1500, 1.5 or 1.5e3 with an optional unit m, "
+              "km, nm, mi or ft.");
     EXPECT_EQ(ui_test::focusName(), "edtInterval");
     EXPECT_FALSE(fs::exists(path("rings.plt")));
 }
@@ -218,6 +212,7 @@ struct SameFileCase {
     bool fromFile = false;           // the waypoints of marks.csv, one file each
     std::vector<std::string> ringArguments;  // halomark-ring's request; FOLDER is the output folder
     std::vector<std::string> files;          // written, in FOLDER
+    bool oneFileEach = true;                 // with fromFile
 };
 void PrintTo(const SameFileCase& c, std::ostream* out) { *out << c.name; }
 
@@ -226,23 +221,20 @@ class SameFileTest : public RingSetWindowTest, public ::testing::WithParamInterf
 TEST_P(SameFileTest, WritesTheBytesHalomarkRingWrites)
 {
     const SameFileCase& c = GetParam();
-    const bool radials = c.radials != "0";
-    // Radials come with halomark-ring's --radials; until then this row has
-    // nothing to compare with.
-    if (radials && !ringKnowsOption("--radials"))
-        GTEST_SKIP() << "halomark-ring has no --radials in this build";
     const fs::path windowFolder = fs::path(path("window")), ringFolder = fs::path(path("ring"));
     fs::create_directories(windowFolder);
     fs::create_directories(ringFolder);
     const std::string marks = path("marks.csv");
-    std::ofstream(marks, std::ios::binary) << "latitude,longitude,name\n47.3769,8.5417,Z\xC3\xBCrich HB\n"
-                                              "-0.5,179.9,\"Date line, east\"\n55.7558,37.6173,\n";
+    // The second waypoint has rings and radials of its own.
+    std::ofstream(marks, std::ios::binary) << "latitude,longitude,name,radius,radials\n47.3769,8.5417,Z\xC3\xBCrich HB,,\n"
+                                              "-0.5,179.9,\"Date line, east\",\"2km, 4km\",3\n55.7558,37.6173,,,\n";
 
     open();
     if (c.fromFile) {
         tick(w().rbtnCentreFromFile);
         retype(w().edtCentreFile, QString::fromStdString(marks));
-        tick(w().chkbxOneFileEach);
+        if (c.oneFileEach)
+            tick(w().chkbxOneFileEach);
     }
     if (c.byList) {
         tick(w().rbtnRingsByList);
@@ -314,7 +306,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   "--output-dir", "FOLDER"},
                                  false),
                      {"Z\xC3\xBC" "rich HB.gpx", "Date line, east.gpx", "centre-3.gpx"}},
-        // Radials: compared once halomark-ring takes --radials.
+        SameFileCase{"TrackOfTheWaypointsOwnValues", formats::FileFormat::Plt, false, "2", "1", "", 1, "361", "0",
+                     true,
+                     ringRequest({"--centres", "MARKS", "--rings", "2", "--interval", "1km", "--output",
+                                  "FOLDER/set.plt"},
+                                 false),
+                     {"set.plt"}, false},
         SameFileCase{"KmlWithRadials", formats::FileFormat::Kml, false, "2", "1", "", 1, "361", "8", false,
                      ringRequest({"--rings", "2", "--interval", "1km", "--radials", "8", "--output",
                                   "FOLDER/set.kml"}),

@@ -1,7 +1,7 @@
-// Shared helpers of the format files.
+// Texts the format files share.
 #include <cctype>
 
-#include "formats/format_support.h"
+#include "formats/text_support.h"
 #include "geodesy/DS02GEO.h"
 #include "rtl/errors.h"
 #include "rtl/number_format.h"
@@ -87,29 +87,14 @@ std::string ringDescriptionText(const Centre& centre, const ring::Radius& radius
            ellipsoidName(ellipsoid);
 }
 
-RingOrder::RingOrder(const RingSet& set) : set_(set)
+std::string decimalText(rtl::Extended value, int decimals)
 {
-    for (const Centre& centre : set.centres)
-        inAll_ += centreRadii(set, centre).size();
-    if (!set.centres.empty())
-        radii_ = centreRadii(set, set.centres.front());
-}
-
-std::optional<RingPlace> RingOrder::next()
-{
-    // Past a centre without rings, to the next ring of any.
-    while (place_.centre < set_.centres.size() && place_.radius == radii_.size()) {
-        place_.radius = 0;
-        if (++place_.centre < set_.centres.size())
-            radii_ = centreRadii(set_, set_.centres[place_.centre]);
-    }
-    if (place_.centre >= set_.centres.size())
-        return std::nullopt;
-    RingPlace place = place_;
-    place.value = radii_[place_.radius];
-    ++place_.inFile;
-    ++place_.radius;
-    return place;
+    std::string text = rtl::formatFixed(value, 0, decimals);
+    if (text.find('.') == std::string::npos)
+        return text + ".0";
+    while (text.back() == '0' && text[text.size() - 2] != '.')
+        text.pop_back();
+    return text;
 }
 
 }  // namespace formats::support
