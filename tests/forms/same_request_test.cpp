@@ -22,6 +22,11 @@
 #include "forms/ring_set_logic.h"
 #include "ozi/ozi_double.h"
 
+namespace formats {
+// A format by its name in a failing row.
+void PrintTo(FileFormat format, std::ostream* os) { *os << fileFormatInfo(format).name; }
+}  // namespace formats
+
 namespace {
 
 namespace fs = std::filesystem;
