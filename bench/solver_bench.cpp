@@ -3,9 +3,17 @@
 // over the 361 whole-degree azimuths of a ring from the same centre.
 // The per_call counter is the time of one call; compare the two at each
 // distance.
+//
+// Then a centre's rings, the 361 azimuths for each of several radii, with
+// each azimuth's geodesy::GeodesicLine built once and asked for every radius
+// against DirectFromStart::solve for every point: both timed in turn in each
+// iteration, so the ratio of the two comes from the same run and the same
+// load.
 
 #include <GeographicLib/Geodesic.hpp>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
 
 #include "geodesy/DS02GEO.h"
 
@@ -70,8 +78,70 @@ void BM_GeographicLibDirect(benchmark::State& state)
     reportPerCall(state);
 }
 
+// The radii of a centre's rings, metres: `count` of them, 1 km apart from 1 km.
+std::vector<rtl::Extended> ringRadii(int count)
+{
+    std::vector<rtl::Extended> radii;
+    for (int k = 1; k <= count; ++k)
+        radii.push_back(1000 * k);
+    return radii;
+}
+
+// The points of a centre's rings with DirectFromStart::solve for each point.
+void ringsPointByPoint(const geodesy::DirectFromStart& start, const std::vector<rtl::Extended>& radii)
+{
+    for (int azimuth = 0; azimuth < Points; ++azimuth)
+        for (const rtl::Extended radius : radii) {
+            rtl::Extended lat2, lon2;
+            start.solve(azimuth, radius, lat2, lon2);
+            benchmark::DoNotOptimize(lat2);
+            benchmark::DoNotOptimize(lon2);
+        }
+}
+
+// The same points, each azimuth's line built once and asked for every radius.
+void ringsLineByLine(const geodesy::DirectFromStart& start, const std::vector<rtl::Extended>& radii)
+{
+    for (int azimuth = 0; azimuth < Points; ++azimuth) {
+        const geodesy::GeodesicLine line = start.line(azimuth);
+        for (const rtl::Extended radius : radii) {
+            rtl::Extended lat2, lon2;
+            line.position(radius, lat2, lon2);
+            benchmark::DoNotOptimize(lat2);
+            benchmark::DoNotOptimize(lon2);
+        }
+    }
+}
+
+// Counters: per_point_solve and per_point_line, the solver's time a point
+// each way (seconds), and solve_over_line, the ratio of the two (above 1:
+// the line reused is faster). Argument: the number of radii.
+void BM_LineReusedAgainstSolvePerPoint(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const geodesy::DirectFromStart start(0, CentreLat, CentreLon);
+    const std::vector<rtl::Extended> radii = ringRadii(static_cast<int>(state.range(0)));
+    Clock::duration solving{}, lining{};
+    for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
+        ringsPointByPoint(start, radii);
+        const Clock::time_point middle = Clock::now();
+        ringsLineByLine(start, radii);
+        const Clock::time_point end = Clock::now();
+        solving += middle - begin;
+        lining += end - middle;
+    }
+    const double points = static_cast<double>(state.iterations()) * Points * static_cast<double>(radii.size());
+    const double solveSeconds = std::chrono::duration<double>(solving).count();
+    const double lineSeconds = std::chrono::duration<double>(lining).count();
+    state.counters["per_point_solve"] = solveSeconds / points;
+    state.counters["per_point_line"] = lineSeconds / points;
+    state.counters["solve_over_line"] = solveSeconds / lineSeconds;
+}
+
 }  // namespace
 
 BENCHMARK(BM_GeodeticDirect)->Arg(1000)->Arg(100000)->Arg(10000000);
 BENCHMARK(BM_DirectFromStart)->Arg(1000)->Arg(100000)->Arg(10000000);
 BENCHMARK(BM_GeographicLibDirect)->Arg(1000)->Arg(100000)->Arg(10000000);
+BENCHMARK(BM_LineReusedAgainstSolvePerPoint)->Arg(1)->Arg(3)->Arg(5)->Arg(10);
