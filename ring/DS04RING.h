@@ -177,6 +177,20 @@ inline constexpr int MaxRingPoints = 1000000;
 std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, std::int32_t ellipsoid,
                                      int points);
 
+// The rings of every radius of `radii` around one centre, azimuth by azimuth:
+// each azimuth's geodesic (geodesy::GeodesicLine) is built once and asked for
+// every radius, so what depends on the centre and the azimuth alone is not
+// worked out again for each ring. Ring i is ringPoints(centre, radii[i],
+// ellipsoid, points), bit for bit.
+//   centre     degrees, north and east positive, used as given.
+//   radii      metres along the geodesic, any values (negative through the
+//              opposite azimuths, 0 gives copies of the centre); none gives
+//              no ring.
+//   ellipsoid  a code, see GetGeoid.
+//   points     points a ring, MinRingPoints..MaxRingPoints.
+std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
+                                                            std::int32_t ellipsoid, int points);
+
 // A longitude in degrees brought into -180 <= lon < 180.
 rtl::Extended normalisedLongitude(rtl::Extended degrees) noexcept;
 
