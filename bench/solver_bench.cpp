@@ -6,16 +6,19 @@
 //
 // Then a centre's rings, the 361 azimuths for each of several radii, with
 // each azimuth's geodesy::GeodesicLine built once and asked for every radius
-// against DirectFromStart::solve for every point: both timed in turn in each
-// iteration, so the ratio of the two comes from the same run and the same
-// load.
+// against DirectFromStart::solve for every point, and the same as ring/
+// gives the rings (ring::concentricRingPoints against ring::ringPoints a
+// radius): each pair timed in turn in each iteration, so the ratio of the two
+// comes from the same run and the same load.
 
 #include <GeographicLib/Geodesic.hpp>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "geodesy/DS02GEO.h"
+#include "ring/DS04RING.h"
 
 namespace {
 
@@ -113,30 +116,63 @@ void ringsLineByLine(const geodesy::DirectFromStart& start, const std::vector<rt
     }
 }
 
-// Counters: per_point_solve and per_point_line, the solver's time a point
-// each way (seconds), and solve_over_line, the ratio of the two (above 1:
-// the line reused is faster). Argument: the number of radii.
-void BM_LineReusedAgainstSolvePerPoint(benchmark::State& state)
+// Times `first` and `second` in turn in each iteration and reports, for
+// `points` points an iteration, per_point_<firstName> and
+// per_point_<secondName> (seconds a point) and <firstName>_over_<secondName>,
+// the ratio of their times (above 1: `second` is faster).
+template <typename First, typename Second>
+void timeInTurn(benchmark::State& state, double points, const std::string& firstName, First&& first,
+                const std::string& secondName, Second&& second)
 {
     using Clock = std::chrono::steady_clock;
-    const geodesy::DirectFromStart start(0, CentreLat, CentreLon);
-    const std::vector<rtl::Extended> radii = ringRadii(static_cast<int>(state.range(0)));
-    Clock::duration solving{}, lining{};
+    Clock::duration firstTime{}, secondTime{};
     for (auto _ : state) {
         const Clock::time_point begin = Clock::now();
-        ringsPointByPoint(start, radii);
+        first();
         const Clock::time_point middle = Clock::now();
-        ringsLineByLine(start, radii);
+        second();
         const Clock::time_point end = Clock::now();
-        solving += middle - begin;
-        lining += end - middle;
+        firstTime += middle - begin;
+        secondTime += end - middle;
     }
-    const double points = static_cast<double>(state.iterations()) * Points * static_cast<double>(radii.size());
-    const double solveSeconds = std::chrono::duration<double>(solving).count();
-    const double lineSeconds = std::chrono::duration<double>(lining).count();
-    state.counters["per_point_solve"] = solveSeconds / points;
-    state.counters["per_point_line"] = lineSeconds / points;
-    state.counters["solve_over_line"] = solveSeconds / lineSeconds;
+    const double allPoints = static_cast<double>(state.iterations()) * points;
+    const double firstSeconds = std::chrono::duration<double>(firstTime).count();
+    const double secondSeconds = std::chrono::duration<double>(secondTime).count();
+    state.counters["per_point_" + firstName] = firstSeconds / allPoints;
+    state.counters["per_point_" + secondName] = secondSeconds / allPoints;
+    state.counters[firstName + "_over_" + secondName] = firstSeconds / secondSeconds;
+}
+
+// The solver alone: a solve a point against a line an azimuth. Argument: the
+// number of radii.
+void BM_LineReusedAgainstSolvePerPoint(benchmark::State& state)
+{
+    const geodesy::DirectFromStart start(0, CentreLat, CentreLon);
+    const std::vector<rtl::Extended> radii = ringRadii(static_cast<int>(state.range(0)));
+    timeInTurn(
+        state, Points * static_cast<double>(radii.size()), "solve", [&] { ringsPointByPoint(start, radii); },
+        "line", [&] { ringsLineByLine(start, radii); });
+}
+
+// The rings as ring/ gives them: ring::ringPoints for each radius against
+// ring::concentricRingPoints for all. Argument: the number of radii.
+void BM_ConcentricRingsAgainstRingByRing(benchmark::State& state)
+{
+    const TGeoPosition centre{CentreLat, CentreLon};
+    const std::vector<rtl::Extended> radii = ringRadii(static_cast<int>(state.range(0)));
+    timeInTurn(
+        state, Points * static_cast<double>(radii.size()), "ring_by_ring",
+        [&] {
+            for (const rtl::Extended radius : radii) {
+                std::vector<TGeoPosition> alone = ring::ringPoints(centre, radius, 0, Points);
+                benchmark::DoNotOptimize(alone.data());
+            }
+        },
+        "concentric",
+        [&] {
+            std::vector<std::vector<TGeoPosition>> rings = ring::concentricRingPoints(centre, radii, 0, Points);
+            benchmark::DoNotOptimize(rings.data());
+        });
 }
 
 }  // namespace
@@ -145,3 +181,4 @@ BENCHMARK(BM_GeodeticDirect)->Arg(1000)->Arg(100000)->Arg(10000000);
 BENCHMARK(BM_DirectFromStart)->Arg(1000)->Arg(100000)->Arg(10000000);
 BENCHMARK(BM_GeographicLibDirect)->Arg(1000)->Arg(100000)->Arg(10000000);
 BENCHMARK(BM_LineReusedAgainstSolvePerPoint)->Arg(1)->Arg(3)->Arg(5)->Arg(10);
+BENCHMARK(BM_ConcentricRingsAgainstRingByRing)->Arg(1)->Arg(3)->Arg(5)->Arg(10);
