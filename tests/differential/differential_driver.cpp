@@ -244,6 +244,34 @@ void geodesicLines()
     }
 }
 
+// ring::concentricRingPoints for the edge radii at once, against ringPoints
+// (whose bits the rings above compare) a radius: a mark a ring, "=" where
+// every point has ringPoints's bits, "x" where one has not.
+void concentricRings()
+{
+    line("== concentric rings");
+    std::vector<Extended> radii;
+    for (const std::int32_t radius : EdgeRadii)
+        radii.push_back(radius);
+    for (const EdgeCentre& centre : EdgeCentres)
+        for (const std::int32_t code : {0, 11, 20})
+            for (const int points : {ring::DefaultRingPoints, 1000}) {
+                const TGeoPosition at{centre.latitude, centre.longitude};
+                const auto rings = ring::concentricRingPoints(at, radii, code, points);
+                std::string marks;
+                for (std::size_t i = 0; i < radii.size(); ++i) {
+                    const auto alone = ring::ringPoints(at, radii[i], code, points);
+                    bool same = alone.size() == rings[i].size();
+                    for (std::size_t k = 0; same && k < alone.size(); ++k)
+                        same = std::memcmp(&alone[k].Latitude, &rings[i][k].Latitude, 10) == 0 &&
+                               std::memcmp(&alone[k].Longitude, &rings[i][k].Longitude, 10) == 0;
+                    marks += same ? '=' : 'x';
+                }
+                line(std::string(centre.name) + " e=" + std::to_string(code) + " points=" + std::to_string(points) +
+                     " " + marks);
+            }
+}
+
 // The track file itself, with its number formatting, under a fixed clock.
 void trackFiles(const std::string& scratch)
 {
@@ -409,6 +437,7 @@ int main(int argc, char** argv)
     directProblems();
     rings();
     geodesicLines();
+    concentricRings();
     trackFiles(scratch);
     coordinateTexts();
     numberConversion();
