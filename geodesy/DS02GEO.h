@@ -105,8 +105,10 @@ private:
 // alone (alpha1's sine and cosine, 2 sigma1, sin alpha, cos^2 alpha and the
 // series coefficients) is worked out once, at construction; position() does
 // the rest: the iteration on the arc and the end point. Every position is
-// GeodeticDirect's bit for bit (DirectFromStart::solve is one line a call).
-// A value: it keeps what it needs of the start, not a reference to it.
+// GeodeticDirect's bit for bit (DirectFromStart::solve is one line a call);
+// a NaN, which only a NaN or infinite input gives, is a NaN whose sign the
+// compiler decides. A value: it keeps what it needs of the start, not a
+// reference to it.
 class GeodesicLine {
 public:
     // start: the ellipsoid and the start point (see DirectFromStart), of

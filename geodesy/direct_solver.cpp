@@ -36,7 +36,10 @@
 // each toDouble (a static_cast<double>) is the one rounding of its
 // assignment. Do not regroup, factor or "simplify" a formula: the operand
 // order fixes the last bits of the result. A member holds the double its
-// assignment rounded to, so splitting the stages moves no bit.
+// assignment rounded to, so splitting the stages moves no bit. Only a NaN's
+// sign (from a NaN or infinite input) is beyond the rule: the compiler may
+// move a negation across a product, and an operation on two NaNs passes one
+// on by the order it is handed them.
 
 #include "geodesy/DS02GEO.h"
 #include "geodesy/extended_math.h"

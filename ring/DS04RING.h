@@ -183,9 +183,9 @@ std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, 
 // worked out again for each ring. Ring i is ringPoints(centre, radii[i],
 // ellipsoid, points), bit for bit.
 //   centre     degrees, north and east positive, used as given.
-//   radii      metres along the geodesic, any values (negative through the
-//              opposite azimuths, 0 gives copies of the centre); none gives
-//              no ring.
+//   radii      metres along the geodesic, 80-bit, any values in any order
+//              (negative through the opposite azimuths, 0 the centre at
+//              every azimuth to the solver's rounding); none gives no ring.
 //   ellipsoid  a code, see GetGeoid.
 //   points     points a ring, MinRingPoints..MaxRingPoints.
 std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
