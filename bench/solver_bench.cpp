@@ -13,7 +13,7 @@
 
 #include <GeographicLib/Geodesic.hpp>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -116,28 +116,35 @@ void ringsLineByLine(const geodesy::DirectFromStart& start, const std::vector<rt
     }
 }
 
-// Times `first` and `second` in turn in each iteration and reports, for
-// `points` points an iteration, per_point_<firstName> and
-// per_point_<secondName> (seconds a point) and <firstName>_over_<secondName>,
-// the ratio of their times (above 1: `second` is faster).
+// The processor time of the calling thread, seconds: on a busy machine the
+// wall time of a pair says less than what each of them took of the processor.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Times `first` and `second` in turn in each iteration (processor time of
+// this thread) and reports, for `points` points an iteration,
+// per_point_<firstName> and per_point_<secondName> (seconds a point) and
+// <firstName>_over_<secondName>, the ratio of their times (above 1: `second`
+// is faster).
 template <typename First, typename Second>
 void timeInTurn(benchmark::State& state, double points, const std::string& firstName, First&& first,
                 const std::string& secondName, Second&& second)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration firstTime{}, secondTime{};
+    double firstSeconds = 0, secondSeconds = 0;
     for (auto _ : state) {
-        const Clock::time_point begin = Clock::now();
+        const double begin = threadSeconds();
         first();
-        const Clock::time_point middle = Clock::now();
+        const double middle = threadSeconds();
         second();
-        const Clock::time_point end = Clock::now();
-        firstTime += middle - begin;
-        secondTime += end - middle;
+        const double end = threadSeconds();
+        firstSeconds += middle - begin;
+        secondSeconds += end - middle;
     }
     const double allPoints = static_cast<double>(state.iterations()) * points;
-    const double firstSeconds = std::chrono::duration<double>(firstTime).count();
-    const double secondSeconds = std::chrono::duration<double>(secondTime).count();
     state.counters["per_point_" + firstName] = firstSeconds / allPoints;
     state.counters["per_point_" + secondName] = secondSeconds / allPoints;
     state.counters[firstName + "_over_" + secondName] = firstSeconds / secondSeconds;
