@@ -114,24 +114,22 @@ Node nodeAt(X az, const TGeoPosition& point)
     return {az, ring::normalisedLongitude(point.Longitude), point.Latitude, poleOf(point.Latitude)};
 }
 
-// The ring's points at any azimuth, from the solver.
+// The ring's points at any azimuth, from the solver: one start, solved once,
+// asked for each azimuth at the ring's radius.
 class Circle {
 public:
     explicit Circle(const RingCircle& circle)
+        : start_(circle.ellipsoid, circle.centre.Latitude, circle.centre.Longitude),
+          radius_(circle.metres),
+          metres_(std::fabs(circle.metres))
     {
-        problem_.Ellipsoid = circle.ellipsoid;
-        problem_.StartLat = circle.centre.Latitude;
-        problem_.StartLon = circle.centre.Longitude;
-        problem_.Distance = circle.metres;
-        metres_ = std::fabs(circle.metres);
     }
 
     Node at(X az) const
     {
-        TDirectProblem problem = problem_;
-        problem.Azimuth = az;
-        GeodeticDirect(problem);
-        return nodeAt(az, {problem.EndLat, problem.EndLon});
+        TGeoPosition point;
+        start_.solve(az, radius_, point.Latitude, point.Longitude);
+        return nodeAt(az, point);
     }
 
     // How far apart along the ring two azimuths at most put its points: the
@@ -140,8 +138,9 @@ public:
     X spacing(X azA, X azB) const { return (azB - azA) * metres_ / 57; }
 
 private:
-    TDirectProblem problem_;
-    X metres_ = 0;
+    geodesy::DirectFromStart start_;
+    X radius_;  // metres as given: negative draws the ring through the opposite azimuths
+    X metres_;  // its length
 };
 
 // The short way from a to b, degrees east.
@@ -349,26 +348,24 @@ Walk walk(const RingCircle& ringCircle, std::span<const TGeoPosition> points)
 
 // ----------------------------------------------------------------- radials
 
-// The point of a radial at any distance, from the solver.
+// The point of a radial at any distance, from its geodesic, solved once for
+// the centre and the azimuth.
 class SpokeLine {
 public:
     explicit SpokeLine(const RadialLine& line)
+        : line_(geodesy::DirectFromStart(line.ellipsoid, line.centre.Latitude, line.centre.Longitude)
+                    .line(line.azimuth))
     {
-        problem_.Ellipsoid = line.ellipsoid;
-        problem_.StartLat = line.centre.Latitude;
-        problem_.StartLon = line.centre.Longitude;
-        problem_.Azimuth = line.azimuth;
     }
     Node at(X s) const
     {
-        TDirectProblem problem = problem_;
-        problem.Distance = s;
-        GeodeticDirect(problem);
-        return nodeAt(s, {problem.EndLat, problem.EndLon});
+        TGeoPosition point;
+        line_.position(s, point.Latitude, point.Longitude);
+        return nodeAt(s, point);
     }
 
 private:
-    TDirectProblem problem_;
+    geodesy::GeodesicLine line_;
 };
 
 // The latitude where the radial meets `side` (+-180) between a and b,

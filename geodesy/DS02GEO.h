@@ -62,6 +62,8 @@ void GeodeticDirect(TDirectProblem& problem);
 
 namespace geodesy {
 
+class GeodesicLine;
+
 // GeodeticDirect from one start on one ellipsoid, for any number of azimuths
 // and distances: what depends on the start and the ellipsoid alone (the
 // ellipsoid's row, the reduced latitude's tangent, cosine and sine, the second
@@ -69,23 +71,71 @@ namespace geodesy {
 // GeodeticDirect's bit for bit; GeodeticDirect is one of these a call.
 class DirectFromStart {
 public:
-    // ellipsoid: a code, see GetGeoid. startLat, startLon: degrees, north and
-    // east positive, used as given (no range forced).
+    // ellipsoid: a code, see GetGeoid (codes without a row give WGS 84).
+    // startLat, startLon: degrees, north and east positive, 80-bit, used as
+    // given (no range forced).
     DirectFromStart(std::int32_t ellipsoid, rtl::Extended startLat, rtl::Extended startLon);
 
-    // The end of the geodesic at `azimuth` (degrees clockwise from north)
-    // over `distance` (metres; negative goes the other way): endLat and
-    // endLon in degrees, 80-bit, the longitude not normalised to any range.
+    // The geodesic that leaves the start at `azimuth` (degrees clockwise from
+    // north, any value, not reduced to a range), to be asked for any number of
+    // distances: see GeodesicLine.
+    GeodesicLine line(rtl::Extended azimuth) const;
+
+    // The end of the geodesic at `azimuth` (degrees clockwise from north, any
+    // value) over `distance` (metres, any value; negative goes the other way):
+    // endLat and endLon in degrees, 80-bit, the longitude not normalised to
+    // any range. The same as line(azimuth).position(distance, ...), which it is.
     void solve(rtl::Extended azimuth, rtl::Extended distance, rtl::Extended& endLat,
                rtl::Extended& endLon) const;
 
 private:
+    friend class GeodesicLine;
+
     rtl::Extended a_ = 0;  // semi-major axis, metres, 80-bit as GetGeoid gives it
     rtl::Extended f_ = 0;  // flattening, 80-bit
     rtl::Extended secondEccentricitySquared_ = 0;  // 1 / r / r - 1, in 80 bits
     // The solver's working quantities of the start, doubles: r = 1 - f,
     // glon1 (radians), tan U1, cos U1, sin U1.
     double r_ = 0, glon1_ = 0, tu1_ = 0, cu_ = 0, su_ = 0;
+};
+
+// One geodesic: a start on an ellipsoid and the azimuth it leaves at, asked
+// for its point at any number of distances, as GeographicLib keeps
+// GeodesicLine apart from Direct. What depends on the start and the azimuth
+// alone (alpha1's sine and cosine, 2 sigma1, sin alpha, cos^2 alpha and the
+// series coefficients) is worked out once, at construction; position() does
+// the rest: the iteration on the arc and the end point. Every position is
+// GeodeticDirect's bit for bit (DirectFromStart::solve is one line a call);
+// a NaN, which only a NaN or infinite input gives, is a NaN whose sign the
+// compiler decides. A value: it keeps what it needs of the start, not a
+// reference to it.
+class GeodesicLine {
+public:
+    // start: the ellipsoid and the start point (see DirectFromStart), of
+    // which the line keeps a copy of what it needs. azimuth: degrees clockwise
+    // from north at the start, 80-bit, any value, not reduced to a range (360
+    // lands on 0 only to the last bits, as GeodeticDirect does).
+    GeodesicLine(const DirectFromStart& start, rtl::Extended azimuth);
+
+    // The point `distance` metres along the line (80-bit, any value; negative
+    // goes back through the start, 0 gives the start to the solver's
+    // rounding; beyond about 2e8 m the arc may stop converging, and the
+    // iteration then ends after its most passes as GeodeticDirect's does):
+    // endLat and endLon in degrees, 80-bit, the longitude not normalised to
+    // any range.
+    void position(rtl::Extended distance, rtl::Extended& endLat, rtl::Extended& endLon) const;
+
+    // The ellipsoid's semi-major axis, metres, 80-bit as GetGeoid gives it.
+    rtl::Extended semiMajor() const noexcept { return a_; }
+
+private:
+    // Of the start (see DirectFromStart): a and f in 80 bits; r, glon1,
+    // cos U1 and sin U1 as doubles.
+    rtl::Extended a_ = 0, f_ = 0;
+    double r_ = 0, glon1_ = 0, cu_ = 0, su_ = 0;
+    // Of the azimuth, doubles: sin alpha1, cos alpha1, 2 sigma1, sin alpha,
+    // cos^2 alpha, and the series coefficients c (the distance's scale) and d.
+    double sf_ = 0, cf_ = 0, twoSigma1_ = 0, sa_ = 0, c2a_ = 0, c_ = 0, d_ = 0;
 };
 
 }  // namespace geodesy

@@ -1,5 +1,7 @@
 // GeodeticDirect: Vincenty's direct formula, in the iterative form of the NGS
-// FORWARD program.
+// FORWARD program, in three stages: what depends on the start alone
+// (DirectFromStart, here), what depends on the azimuth as well and what
+// depends on the distance too (GeodesicLine, geodesic_line.cpp).
 //
 // Notation (angles in radians on the auxiliary sphere unless stated):
 //   a, f     semi-major axis (metres) and flattening, 80-bit from GetGeoid
@@ -23,45 +25,30 @@
 //   y        arc length sigma; sy, cy its sine and cosine
 //   cz       cos 2 sigma_m;  e = 2 cos^2 2 sigma_m - 1
 //   t1..t3   the nested parts of the sigma correction
+// A quantity kept from one stage for the next is a member named after it
+// (cu_, su_), or after what it is where the name is reused (tu1_, twoSigma1_).
 //
 // Evaluation rule: every working quantity above (the lower-case names) is a
 // double. Every right-hand side is evaluated in 80-bit, left to right, and
 // rounded to double only when it is assigned. C++ would evaluate `x * x` of
 // two doubles in double, so the first operand of every product, quotient, sum
 // and difference of working quantities is widened explicitly with X(...);
-// each static_cast<double> is the one rounding of its assignment. Do not
-// regroup, factor or "simplify" a formula: the operand order fixes the last
-// bits of the result.
-
-#include <cmath>
+// each toDouble (a static_cast<double>) is the one rounding of its
+// assignment. Do not regroup, factor or "simplify" a formula: the operand
+// order fixes the last bits of the result. A member holds the double its
+// assignment rounded to, so splitting the stages moves no bit. Only a NaN's
+// sign (from a NaN or infinite input) is beyond the rule: the compiler may
+// move a negation across a product, and an operation on two NaNs passes one
+// on by the order it is handed them.
 
 #include "geodesy/DS02GEO.h"
 #include "geodesy/extended_math.h"
 
-namespace {
-
-using X = rtl::Extended;
-
-// pi/180 and 180/pi, each the 80-bit value nearest to the true ratio.
-constexpr X RadiansPerDegree = 0.01745329251994329576923690768488612713443L;
-constexpr X DegreesPerRadian = 57.29577951308232087679815481410517033240547L;
-
-// Convergence threshold of the iteration: the double nearest 5e-15.
-constexpr double Eps = 5e-15;
-
-// Below 2e8 m (sigma below 32 radians) the loop converges in at most 6 passes
-// over every latitude, azimuth and ellipsoid tried. Beyond that the doubles
-// near sigma are coarser than Eps, and for some inputs y then alternates
-// between two neighbours forever (from 3 N, azimuth 6, over 2147483647 m, the
-// largest radius the track writer takes). The bound ends such cases and
-// leaves every result that converges unchanged.
-constexpr int MaxPasses = 100;
-
-inline double toDouble(X value) { return static_cast<double>(value); }
-
-}  // namespace
-
 namespace geodesy {
+
+namespace {
+using X = rtl::Extended;
+}  // namespace
 
 // What depends on the start and the ellipsoid alone: the lookup, r, the
 // start in radians, tan U1, cos U1 and sin U1, and 1 / r / r - 1.
@@ -86,75 +73,11 @@ DirectFromStart::DirectFromStart(std::int32_t ellipsoid, X startLat, X startLon)
     secondEccentricitySquared_ = 1 / X(r_) / r_ - 1;
 }
 
+GeodesicLine DirectFromStart::line(X azimuth) const { return GeodesicLine(*this, azimuth); }
+
 void DirectFromStart::solve(X azimuth, X distance, X& endLat, X& endLon) const
 {
-    const X a = a_;
-    const X f = f_;
-    const double r = r_, glon1 = glon1_, cu = cu_, su = su_;
-
-    double faz, tu, sf, cf, baz, sa, c2a;
-    double x, c, d, y, sy, cy, cz, e, t1, t2, t3, glat2, glon2;
-
-    faz = toDouble(azimuth * RadiansPerDegree);
-
-    X sinFaz, cosFaz;
-    geodesy::x87::sincos(faz, sinFaz, cosFaz);
-    sf = toDouble(sinFaz);
-    cf = toDouble(cosFaz);
-
-    baz = 0;
-    if (cf != 0)
-        baz = toDouble(geodesy::x87::atan2(tu1_, cf) * 2);
-
-    sa = toDouble(X(cu) * sf);
-    c2a = toDouble(-X(sa) * sa + 1);
-
-    x = toDouble(geodesy::x87::sqrt(secondEccentricitySquared_ * c2a + 1) + 1);
-    x = toDouble((X(x) - 2) / x);
-    c = toDouble(1 - X(x));
-    c = toDouble((X(x) * x / 4 + 1) / c);
-    d = toDouble((X(x) * x * 0.375L - 1) * x);
-
-    tu = toDouble(distance / r / a / c);
-    y = tu;
-
-    int passes = 0;
-    do {
-        X sinY, cosY;
-        geodesy::x87::sincos(y, sinY, cosY);
-        sy = toDouble(sinY);
-        cy = toDouble(cosY);
-        cz = toDouble(geodesy::x87::cos(X(baz) + y));
-        e = toDouble(X(cz) * cz * 2 - 1);
-
-        c = y;
-
-        x = toDouble(X(e) * cy);
-        y = toDouble(X(e) + e - 1);
-
-        t1 = toDouble(X(sy) * sy * 4 - 3);
-        t2 = toDouble(X(t1) * y * cz * d / 6 + x);
-        t3 = toDouble(X(t2) * d / 4 - cz);
-        y = toDouble(X(t3) * sy * d + tu);
-        ++passes;
-        // Equal, smaller or not a number: stop.
-    } while (std::fabs(X(y) - c) > Eps && passes < MaxPasses);
-
-    baz = toDouble(X(cu) * cy * cf - X(su) * sy);
-    c = toDouble(geodesy::x87::sqrt(X(sa) * sa + X(baz) * baz) * r);
-    d = toDouble(X(su) * cy + X(cu) * sy * cf);
-    glat2 = toDouble(geodesy::x87::atan2(d, c));
-
-    c = toDouble(X(cu) * cy - X(su) * sy * cf);
-    x = toDouble(geodesy::x87::atan2(X(sy) * sf, c));
-
-    c = toDouble(((-3 * X(c2a) + 4) * f + 4) * c2a * f / 16);
-    d = toDouble(((X(e) * cy * c + cz) * sy * c + y) * sa);
-    glon2 = toDouble(X(glon1) + x - (1 - X(c)) * d * f);
-
-    // Stored as 80-bit values; the longitude is deliberately not wrapped.
-    endLat = X(glat2) * DegreesPerRadian;
-    endLon = X(glon2) * DegreesPerRadian;
+    GeodesicLine(*this, azimuth).position(distance, endLat, endLon);
 }
 
 }  // namespace geodesy

@@ -3,7 +3,8 @@
 // results. On x86 they are the x87 instructions themselves (FSIN, FCOS,
 // FSINCOS, FSQRT, FPATAN), which is both what the desktop platform's run-time
 // library does and several times faster than the C library's sinl family;
-// elsewhere the C library stands in. Private to geodesy/.
+// elsewhere the C library stands in. With them, the solver's two ratios of
+// degrees and radians and its one rounding to double. Private to geodesy/.
 #pragma once
 
 #include <cmath>
@@ -82,3 +83,15 @@ inline Extended atan2(Extended y, Extended x) { return ::atan2l(y, x); }
 #endif
 
 }  // namespace geodesy::x87
+
+namespace geodesy {
+
+// pi/180 and 180/pi, each the 80-bit value nearest to the true ratio.
+inline constexpr rtl::Extended RadiansPerDegree = 0.01745329251994329576923690768488612713443L;
+inline constexpr rtl::Extended DegreesPerRadian = 57.29577951308232087679815481410517033240547L;
+
+// The one rounding of an assignment to a working quantity of the solver (the
+// evaluation rule of direct_solver.cpp): an 80-bit value to the nearest double.
+inline double toDouble(rtl::Extended value) { return static_cast<double>(value); }
+
+}  // namespace geodesy

@@ -309,6 +309,20 @@ std::string tracksDescription(const Radius& first, const Radius& last, std::size
 std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, std::int32_t ellipsoid,
                                      int points);
 
+// The rings of every radius of `radii` around one centre, azimuth by azimuth:
+// each azimuth's geodesic (geodesy::GeodesicLine) is built once and asked for
+// every radius, so what depends on the centre and the azimuth alone is not
+// worked out again for each ring. Ring i is ringPoints(centre, radii[i],
+// ellipsoid, points), bit for bit.
+//   centre     degrees, north and east positive, used as given.
+//   radii      metres along the geodesic, 80-bit, any values in any order
+//              (negative through the opposite azimuths, 0 the centre at
+//              every azimuth to the solver's rounding); none gives no ring.
+//   ellipsoid  a code, see GetGeoid.
+//   points     points a ring, MinRingPoints..MaxRingPoints.
+std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
+                                                            std::int32_t ellipsoid, int points);
+
 // A longitude in degrees brought into -180 <= lon < 180.
 rtl::Extended normalisedLongitude(rtl::Extended degrees) noexcept;
 

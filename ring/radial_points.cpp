@@ -48,25 +48,20 @@ X chord(X a, X latA, X lonA, X latB, X lonB)
     return a * std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// The spoke's geodesic, solved once for its start and azimuth and asked for
+// each distance.
 class Spoke {
 public:
     Spoke(TGeoPosition centre, X azimuth, std::int32_t ellipsoid)
+        : line_(geodesy::DirectFromStart(ellipsoid, centre.Latitude, centre.Longitude).line(azimuth))
     {
-        problem_.Ellipsoid = ellipsoid;
-        problem_.StartLat = centre.Latitude;
-        problem_.StartLon = centre.Longitude;
-        problem_.Azimuth = azimuth;
-        tGeoid geoid;
-        GetGeoid(ellipsoid, geoid);
-        semiMajor_ = geoid.SemiMajor;
     }
 
     TGeoPosition at(X s) const
     {
-        TDirectProblem problem = problem_;
-        problem.Distance = s;
-        GeodeticDirect(problem);
-        return {problem.EndLat, problem.EndLon};
+        TGeoPosition point;
+        line_.position(s, point.Latitude, point.Longitude);
+        return point;
     }
 
     // Appends the points strictly between (sA, a) and (sB, b), then b.
@@ -77,7 +72,7 @@ public:
             const TGeoPosition mid = at(sMid);
             const X straightLat = (a.Latitude + b.Latitude) / 2;
             const X straightLon = a.Longitude + shortStep(a.Longitude, b.Longitude) / 2;
-            if (chord(semiMajor_, mid.Latitude, mid.Longitude, straightLat, straightLon) > RadialTolerance / 2) {
+            if (chord(line_.semiMajor(), mid.Latitude, mid.Longitude, straightLat, straightLon) > RadialTolerance / 2) {
                 appendStep(sA, a, sMid, mid, halvings + 1, path);
                 appendStep(sMid, mid, sB, b, halvings + 1, path);
                 return;
@@ -88,8 +83,7 @@ public:
     }
 
 private:
-    TDirectProblem problem_;
-    X semiMajor_ = 0;
+    geodesy::GeodesicLine line_;
 };
 
 }  // namespace

@@ -1,10 +1,24 @@
-// The points of one ring: the direct geodesic at evenly spaced azimuths.
+// The points of a ring, and of concentric rings around one centre: the
+// direct geodesic at evenly spaced azimuths.
 #include <cmath>
 
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
 
 namespace ring {
+
+namespace {
+
+// Azimuth k of a ring of steps + 1 points, degrees: k * 360 is exact, and so
+// is the quotient whenever it is a whole degree (361 points give exactly 0,
+// 1, ... 360).
+rtl::Extended ringAzimuth(int k, rtl::Extended steps) { return static_cast<rtl::Extended>(k) * 360 / steps; }
+
+// Azimuth 360 is azimuth 0, but the solver's residues differ in the last
+// bits; a copy closes the ring exactly, as a polygon's ring must be.
+void closeRing(std::vector<TGeoPosition>& ring) { ring.push_back(ring.front()); }
+
+}  // namespace
 
 std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, std::int32_t ellipsoid, int points)
 {
@@ -13,16 +27,33 @@ std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, 
     const geodesy::DirectFromStart start(ellipsoid, centre.Latitude, centre.Longitude);
     const rtl::Extended steps = points - 1;
     for (int k = 0; k + 1 < points; ++k) {
-        // k * 360 is exact, and so is the quotient whenever it is a whole
-        // degree (361 points give exactly 0, 1, ... 360).
-        const rtl::Extended azimuth = static_cast<rtl::Extended>(k) * 360 / steps;
         TGeoPosition& point = result.emplace_back();
-        start.solve(azimuth, metres, point.Latitude, point.Longitude);
+        start.solve(ringAzimuth(k, steps), metres, point.Latitude, point.Longitude);
     }
-    // Azimuth 360 is azimuth 0, but the solver's residues differ in the last
-    // bits; a copy closes the ring exactly, as a polygon's ring must be.
-    result.push_back(result.front());
+    closeRing(result);
     return result;
+}
+
+std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
+                                                            std::int32_t ellipsoid, int points)
+{
+    std::vector<std::vector<TGeoPosition>> rings(radii.size());
+    if (radii.empty())
+        return rings;
+    for (std::vector<TGeoPosition>& ring : rings)
+        ring.reserve(static_cast<std::size_t>(points));
+    const geodesy::DirectFromStart start(ellipsoid, centre.Latitude, centre.Longitude);
+    const rtl::Extended steps = points - 1;
+    for (int k = 0; k + 1 < points; ++k) {
+        const geodesy::GeodesicLine line = start.line(ringAzimuth(k, steps));
+        for (std::size_t i = 0; i < radii.size(); ++i) {
+            TGeoPosition& point = rings[i].emplace_back();
+            line.position(radii[i], point.Latitude, point.Longitude);
+        }
+    }
+    for (std::vector<TGeoPosition>& ring : rings)
+        closeRing(ring);
+    return rings;
 }
 
 rtl::Extended normalisedLongitude(rtl::Extended degrees) noexcept

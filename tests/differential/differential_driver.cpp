@@ -33,6 +33,8 @@ using rtl::Extended;
 // Counts, sized so that both emulated runs take about a minute on this
 // machine's cores.
 constexpr int DirectProblems = 100000;
+constexpr int GeodesicLines = 5000;
+constexpr int PositionsALine = 10;
 constexpr int TextValues = 200000;
 constexpr int NumberTexts = 50000;
 
@@ -114,17 +116,25 @@ Extended degreesOf(std::int64_t whole, std::int64_t scale)
 
 // ---------------------------------------------------------------- solver
 
+// A problem with its ellipsoid, start and azimuth drawn: every ellipsoid
+// code with a row, code 0 and codes without one; starts anywhere, longitudes
+// to two turns either way; azimuths from -360 to 720 degrees.
+TDirectProblem randomLine(Sequence& random)
+{
+    TDirectProblem problem;
+    problem.Ellipsoid = static_cast<std::int32_t>(random.between(-1, geodesy::LastEllipsoidCode + 1));
+    problem.StartLat = degreesOf(random.between(-90000000000, 90000000000), 1000000000);
+    problem.StartLon = degreesOf(random.between(-360000000000, 360000000000), 1000000000);
+    problem.Azimuth = degreesOf(random.between(-3600000, 7200000), 10000);
+    return problem;
+}
+
 void directProblems()
 {
     line("== direct problems");
     Sequence random(1);
     for (int i = 0; i < DirectProblems; ++i) {
-        TDirectProblem problem;
-        // Every ellipsoid code with a row, code 0 and codes without one.
-        problem.Ellipsoid = static_cast<std::int32_t>(random.between(-1, geodesy::LastEllipsoidCode + 1));
-        problem.StartLat = degreesOf(random.between(-90000000000, 90000000000), 1000000000);
-        problem.StartLon = degreesOf(random.between(-360000000000, 360000000000), 1000000000);
-        problem.Azimuth = degreesOf(random.between(-3600000, 7200000), 10000);
+        TDirectProblem problem = randomLine(random);
         // Mostly up to a half circumference, sometimes up to the largest radius.
         const std::int64_t longest = random.next() % 8 == 0 ? 2147483647 : 20004000;
         problem.Distance = degreesOf(random.between(-longest * 1000, longest * 1000), 1000);
@@ -174,6 +184,91 @@ void rings()
                     row += '\n';
                 }
                 std::fputs(row.c_str(), out);
+            }
+}
+
+// geodesy::GeodesicLine, each line asked for many distances: its bits, and
+// whether they are GeodeticDirect's ("=") or not ("x"). The marks make the
+// 32-bit build compare its lines with its own GeodeticDirect as well: a line
+// that parted from it on i686 alone would print "x" there and "=" here.
+std::string linePositions(const geodesy::GeodesicLine& line, const TDirectProblem& problem,
+                          const std::vector<Extended>& distances)
+{
+    std::string row, marks;
+    for (const Extended distance : distances) {
+        Extended lat, lon;
+        line.position(distance, lat, lon);
+        TDirectProblem direct = problem;
+        direct.Distance = distance;
+        GeodeticDirect(direct);
+        const bool same = std::memcmp(&lat, &direct.EndLat, 10) == 0 && std::memcmp(&lon, &direct.EndLon, 10) == 0;
+        row += hex(lat) + hex(lon) + " ";
+        marks += same ? '=' : 'x';
+    }
+    return row + marks;
+}
+
+void geodesicLines()
+{
+    line("== geodesic lines");
+    // The edge centres, each on three ellipsoids (one code without a row),
+    // at whole-degree and other azimuths, for the edge radii and more.
+    std::vector<Extended> edgeDistances;
+    for (const std::int32_t radius : EdgeRadii)
+        edgeDistances.push_back(radius);
+    for (const Extended distance : {Extended(0), Extended(-2147483647) - 1, degreesOf(20003931458, 1000)})
+        edgeDistances.push_back(distance);
+    for (const EdgeCentre& centre : EdgeCentres)
+        for (const std::int32_t code : {0, 11, 20}) {
+            const geodesy::DirectFromStart start(code, centre.latitude, centre.longitude);
+            TDirectProblem problem;
+            problem.Ellipsoid = code;
+            problem.StartLat = centre.latitude;
+            problem.StartLon = centre.longitude;
+            for (int k = 0; k <= 48; ++k) {
+                problem.Azimuth = k % 2 == 0 ? Extended(k * 15 / 2) : degreesOf(k * 750 + 1, 100);
+                line(std::string(centre.name) + " e=" + std::to_string(code) + " az=" + hex(problem.Azimuth) + " " +
+                     linePositions(start.line(problem.Azimuth), problem, edgeDistances));
+            }
+        }
+    // Random lines, each asked for distances up to beyond half the world,
+    // some negative, in no order.
+    Sequence random(4);
+    for (int i = 0; i < GeodesicLines; ++i) {
+        const TDirectProblem problem = randomLine(random);
+        std::vector<Extended> distances;
+        for (int k = 0; k < PositionsALine; ++k)
+            distances.push_back(degreesOf(random.between(-25000000000, 25000000000), 1000));
+        const geodesy::DirectFromStart start(problem.Ellipsoid, problem.StartLat, problem.StartLon);
+        line(std::to_string(i) + " " + linePositions(geodesy::GeodesicLine(start, problem.Azimuth), problem, distances));
+    }
+}
+
+// ring::concentricRingPoints for the edge radii at once, against ringPoints
+// (whose bits the rings above compare) a radius: a mark a ring, "=" where
+// every point has ringPoints's bits, "x" where one has not.
+void concentricRings()
+{
+    line("== concentric rings");
+    std::vector<Extended> radii;
+    for (const std::int32_t radius : EdgeRadii)
+        radii.push_back(radius);
+    for (const EdgeCentre& centre : EdgeCentres)
+        for (const std::int32_t code : {0, 11, 20})
+            for (const int points : {ring::DefaultRingPoints, 1000}) {
+                const TGeoPosition at{centre.latitude, centre.longitude};
+                const auto rings = ring::concentricRingPoints(at, radii, code, points);
+                std::string marks;
+                for (std::size_t i = 0; i < radii.size(); ++i) {
+                    const auto alone = ring::ringPoints(at, radii[i], code, points);
+                    bool same = alone.size() == rings[i].size();
+                    for (std::size_t k = 0; same && k < alone.size(); ++k)
+                        same = std::memcmp(&alone[k].Latitude, &rings[i][k].Latitude, 10) == 0 &&
+                               std::memcmp(&alone[k].Longitude, &rings[i][k].Longitude, 10) == 0;
+                    marks += same ? '=' : 'x';
+                }
+                line(std::string(centre.name) + " e=" + std::to_string(code) + " points=" + std::to_string(points) +
+                     " " + marks);
             }
 }
 
@@ -341,6 +436,8 @@ int main(int argc, char** argv)
     const std::string scratch = argv[1];
     directProblems();
     rings();
+    geodesicLines();
+    concentricRings();
     trackFiles(scratch);
     coordinateTexts();
     numberConversion();
