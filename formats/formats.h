@@ -140,8 +140,9 @@ void writeGpx(const RingSet& set, rtl::FileSink& sink);
 // KML 2.2: one shared Style (set.lineColour, set.lineWidth), a Folder a
 // centre holding a Point placemark for the centre and a placemark a ring,
 // then a Folder a centre of its radials ("Harbour radials"); each placemark
-// named by support::featureLabel, described, with ExtendedData; rings are
-// Polygons with set.polygons.
+// named by support::featureLabel, described, with its attributes as the
+// SchemaData of one Schema that types them; rings are Polygons with
+// set.polygons.
 void writeKml(const RingSet& set, rtl::FileSink& sink);
 // GeoJSON (RFC 7946): a FeatureCollection, a feature a ring, a LineString
 // (or with set.polygons a Polygon) as lineGeometry and polygonGeometry make
