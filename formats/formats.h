@@ -133,7 +133,9 @@ std::string ringName(const Centre& centre, const ring::Radius& radius);
 // OziExplorer track: ring::writeRingsTrack with the set's track fields, each
 // radial a segment of its own; the progress is told ring by ring.
 void writePlt(const RingSet& set, rtl::FileSink& sink);
-// GPX 1.1: a waypoint a centre, then one track a ring or radial, named by
+// GPX 1.1: the metadata, whose extensions name the ellipsoid and come
+// before the first waypoint (where GDAL looks for extensions), a waypoint a
+// centre, then one track a ring or radial, named by
 // support::featureName, with its description, its kind as type and its
 // attributes in extensions of halomark-ring's namespace.
 void writeGpx(const RingSet& set, rtl::FileSink& sink);

@@ -135,8 +135,47 @@ TEST_F(RingWritersTest, GpxHasTheSchemasStructure)
             ++points;
         }
     }
-    EXPECT_EQ(order, "wpt wpt wpt trk trk trk trk trk trk ");
+    EXPECT_EQ(order, "metadata wpt wpt wpt trk trk trk trk trk trk ");
     EXPECT_EQ(points, 6u * 73u);
+    const pugi::xml_node metadata = gpx.child("metadata");
+    EXPECT_FALSE(metadata.first_child().next_sibling()) << "the metadata holds its extensions alone";
+    EXPECT_STREQ(metadata.child("extensions").child_value("halomark:ellipsoid"), "WGS_84");
+}
+
+// GDAL's GPX driver reads extension fields only when it meets an extensions
+// element near the start of the file. With 500 centres the first track comes
+// long after that (past 8 KiB, where the tracks' extensions alone were not
+// seen); every track still shows its own attributes.
+TEST_F(RingWritersTest, GpxAttributesSeenByGdalBehindManyWaypoints)
+{
+    constexpr int Centres = 500;
+    formats::RingSet set;
+    for (int i = 0; i < Centres; ++i)
+        set.centres.push_back({{-40.0L + i * 0.1L, 10.0L + i * 0.05L}, "C" + std::to_string(i + 1)});
+    set.radii = {*ring::parseRadius("1.5km")};
+    set.points = 5;
+    const std::string file = path("many.gpx");
+    formats::writeRingFile(formats::FileFormat::Gpx, set, file);
+    ASSERT_GT(readBytes(file).find("<trk>"), 8192u);
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
+    const std::string tracks =
+        format_test::run("ogrinfo -ro -al -geom=NO " + format_test::quoted(file) + " tracks").text;
+    std::vector<std::string> features;
+    for (std::size_t at = tracks.find("OGRFeature(tracks):"); at != std::string::npos;) {
+        const std::size_t next = tracks.find("OGRFeature(tracks):", at + 1);
+        features.push_back(tracks.substr(at, next - at));
+        at = next;
+    }
+    ASSERT_EQ(features.size(), static_cast<std::size_t>(Centres));
+    for (std::size_t k = 0; k < features.size(); ++k) {
+        const std::string index = std::to_string(k + 1);
+        for (const std::string& text :
+             {"halomark_centre_index (Integer) = " + index, "halomark_centre_name (String) = C" + index,
+              std::string("halomark_kind (String) = ring"), std::string("halomark_ring (Integer) = 1"),
+              std::string("halomark_radius (Real) = 1.5"), std::string("halomark_unit (String) = km"),
+              std::string("halomark_radius_m (Real) = 1500")})
+            EXPECT_NE(features[k].find(text), std::string::npos) << "track " << index << ": " << text;
+    }
 }
 
 TEST_F(RingWritersTest, KmlReadByGdalAndGpsBabel)
