@@ -1,5 +1,6 @@
 // What every ring and radial of a file says of itself: its centre, kind,
 // number, radius and azimuth, and the labels and names made of them.
+#include <array>
 
 #include "formats/features.h"
 #include "formats/text_support.h"
@@ -11,6 +12,18 @@ namespace formats::support {
 namespace {
 
 constexpr std::string_view DegreeSign = "\xC2\xB0";  // UTF-8
+
+constexpr AttributeField CentreNameField{"centre_name", AttributeType::Text};
+constexpr AttributeField CentreIndexField{"centre_index", AttributeType::Integer};
+constexpr AttributeField KindField{"kind", AttributeType::Text};
+constexpr AttributeField RingNumberField{"ring", AttributeType::Integer};
+// A radius in its unit may have decimals ("1.5").
+constexpr AttributeField RadiusField{"radius", AttributeType::Real};
+constexpr AttributeField UnitField{"unit", AttributeType::Text};
+constexpr AttributeField RadiusMetresField{"radius_m", AttributeType::Real};
+constexpr AttributeField AzimuthField{"azimuth", AttributeType::Real};
+constexpr std::array AttributeFields{CentreNameField, CentreIndexField, KindField,         RingNumberField,
+                                     RadiusField,     UnitField,        RadiusMetresField, AzimuthField};
 
 // "1.5 km": the radius as given, its unit apart.
 std::string radiusLabel(const ring::Radius& radius)
@@ -28,19 +41,21 @@ std::string azimuthLabel(rtl::Extended azimuth)
 
 }  // namespace
 
+std::span<const AttributeField> attributeFields() noexcept { return AttributeFields; }
+
 std::vector<Attribute> featureAttributes(const Feature& feature)
 {
     std::vector<Attribute> attributes{
-        {"centre_name", feature.centre->name},
-        {"centre_index", std::to_string(feature.centreIndex)},
-        {"kind", std::string(feature.kind)},
-        {"ring", std::to_string(feature.number)},
-        {"radius", feature.radius.numberText()},
-        {"unit", std::string(feature.radius.unit->name)},
-        {"radius_m", decimalText(feature.radius.metres, MetreDecimals)},
+        {CentreNameField, feature.centre->name},
+        {CentreIndexField, std::to_string(feature.centreIndex)},
+        {KindField, std::string(feature.kind)},
+        {RingNumberField, std::to_string(feature.number)},
+        {RadiusField, feature.radius.numberText()},
+        {UnitField, std::string(feature.radius.unit->name)},
+        {RadiusMetresField, decimalText(feature.radius.metres, MetreDecimals)},
     };
     if (feature.radial())
-        attributes.push_back({"azimuth", decimalText(feature.azimuth, AzimuthDecimals)});
+        attributes.push_back({AzimuthField, decimalText(feature.azimuth, AzimuthDecimals)});
     return attributes;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,24 @@ struct Feature {
     bool radial() const noexcept { return kind == RadialKind; }
 };
 
-// The attributes of a feature as texts, by name, in the order every format
-// writes them: centre_name, centre_index, kind, ring, radius, unit,
-// radius_m, and for a radial azimuth.
-struct Attribute {
+// What an attribute's values are, for the formats that declare it (KML's
+// SimpleField types).
+enum class AttributeType { Text, Integer, Real };
+
+// An attribute's name and the type of its values.
+struct AttributeField {
     std::string_view name;
+    AttributeType type;
+};
+
+// Every attribute a feature may carry, in the order every format writes
+// them: centre_name, centre_index, kind, ring, radius, unit, radius_m, and a
+// radial's azimuth, the one a ring lacks.
+std::span<const AttributeField> attributeFields() noexcept;
+
+// The attributes of a feature as texts, in the order of attributeFields(),
+// a ring's without the azimuth.
+struct Attribute : AttributeField {
     std::string value;
 };
 std::vector<Attribute> featureAttributes(const Feature& feature);

@@ -146,15 +146,18 @@ std::string ringName(const Centre& centre, const ring::Radius& radius);
 // radial after the first carrying the break flag (a segment each). The
 // progress is told ring by ring.
 void writePlt(const RingSet& set, rtl::FileSink& sink);
-// GPX 1.1: a waypoint a centre, then one track a ring or radial, named by
+// GPX 1.1: the metadata, whose extensions name the ellipsoid and come
+// before the first waypoint (where GDAL looks for extensions), a waypoint a
+// centre, then one track a ring or radial, named by
 // support::featureName, with its description, its kind as type and its
 // attributes in extensions of halomark-ring's namespace.
 void writeGpx(const RingSet& set, rtl::FileSink& sink);
 // KML 2.2: one shared Style (set.lineColour, set.lineWidth), a Folder a
 // centre holding a Point placemark for the centre and a placemark a ring,
 // then a Folder a centre of its radials ("Harbour radials"); each placemark
-// named by support::featureLabel, described, with ExtendedData; rings are
-// Polygons with set.polygons.
+// named by support::featureLabel, described, with its attributes as the
+// SchemaData of one Schema that types them; rings are Polygons with
+// set.polygons.
 void writeKml(const RingSet& set, rtl::FileSink& sink);
 // GeoJSON (RFC 7946): a FeatureCollection, a feature a ring, a LineString
 // (or with set.polygons a Polygon) as lineGeometry and polygonGeometry make

@@ -1,9 +1,14 @@
-// GPX 1.1: a waypoint a centre, then a track of one segment a ring, then
-// one a radial. Each track is named, described, typed by its kind ("ring",
-// "radial") and carries its attributes in its extensions, in halomark-ring's
-// namespace. The elements come in the schema's order (wpt before trk; in trk,
-// name, desc, type, extensions, trkseg), and latitudes and longitudes within
-// the schema's ranges.
+// GPX 1.1: the file's metadata, a waypoint a centre, then a track of one
+// segment a ring, then one a radial. Each track is named, described, typed by
+// its kind ("ring", "radial") and carries its attributes in its extensions,
+// in halomark-ring's namespace. The elements come in the schema's order
+// (metadata, wpt, trk; in trk, name, desc, type, extensions, trkseg), and
+// latitudes and longitudes within the schema's ranges.
+//
+// The metadata's extensions name the ellipsoid. They are also the file's
+// first extensions: GDAL's GPX driver reads the tracks' extension fields only
+// when it meets an extensions element near the start of the file, which the
+// first track's is not once a few hundred waypoints come before it.
 #include <string>
 
 #include "formats/features.h"
@@ -18,14 +23,25 @@ namespace {
 constexpr std::string_view ExtensionNamespace = "https://halomark.org/xmlns/rings/1";
 constexpr std::string_view ExtensionPrefix = "halomark";
 
-std::string gpxStart()
+// One extension element: <halomark:name>value</halomark:name>, `value` escaped.
+std::string extensionElement(std::string_view name, std::string_view value)
+{
+    const std::string element = std::string(ExtensionPrefix) + ":" + std::string(name);
+    return "<" + element + ">" + support::xmlEscaped(value) + "</" + element + ">";
+}
+
+// The root element and the metadata, whose extensions hold the ellipsoid's name.
+std::string gpxStart(std::int32_t ellipsoid)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<gpx version=\"1.1\" creator=\"" + std::string(ProgramName) +
            "\" xmlns=\"http://www.topografix.com/GPX/1/1\""
            " xmlns:" + std::string(ExtensionPrefix) + "=\"" + std::string(ExtensionNamespace) + "\""
            " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
-           " xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd\">\n";
+           " xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd\">\n"
+           "  <metadata>\n    <extensions>\n      " +
+           extensionElement("ellipsoid", support::ellipsoidName(ellipsoid)) +
+           "\n    </extensions>\n  </metadata>\n";
 }
 constexpr std::string_view GpxEnd = "</gpx>\n";
 
@@ -45,10 +61,8 @@ void appendTrack(std::string& out, const support::Feature& feature, std::int32_t
     out += "  <trk>\n    <name>" + support::xmlEscaped(support::featureName(feature)) + "</name>\n    <desc>" +
            support::xmlEscaped(support::featureDescription(feature, ellipsoid)) + "</desc>\n    <type>" +
            std::string(feature.kind) + "</type>\n    <extensions>\n";
-    const std::string prefix(ExtensionPrefix);
     for (const support::Attribute& attribute : support::featureAttributes(feature))
-        out += "      <" + prefix + ":" + std::string(attribute.name) + ">" + support::xmlEscaped(attribute.value) +
-               "</" + prefix + ":" + std::string(attribute.name) + ">\n";
+        out += "      " + extensionElement(attribute.name, attribute.value) + "\n";
     out += "    </extensions>\n    <trkseg>\n";
     for (const TGeoPosition& point : points) {
         out += "      <trkpt ";
@@ -62,7 +76,7 @@ void appendTrack(std::string& out, const support::Feature& feature, std::int32_t
 
 void writeGpx(const RingSet& set, rtl::FileSink& sink)
 {
-    std::string out(gpxStart());
+    std::string out(gpxStart(set.ellipsoid));
     for (const Centre& centre : set.centres) {
         out += "  <wpt ";
         appendPosition(out, centre.position);

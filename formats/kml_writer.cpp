@@ -1,8 +1,11 @@
-// KML 2.2: a Document with one shared Style, holding a Folder a centre; in
-// each, a Point placemark for the centre and a placemark a ring, then a
-// Folder a centre of its radials. Every ring and radial placemark is named as
-// a map labels it, carries its attributes as ExtendedData and takes the
-// shared Style. Coordinates are "longitude,latitude" tuples separated by blanks.
+// KML 2.2: a Document with one shared Style and one Schema of the attributes,
+// holding a Folder a centre; in each, a Point placemark for the centre and a
+// placemark a ring, then a Folder a centre of its radials. Every ring and
+// radial placemark is named as a map labels it, carries its attributes as
+// the Schema's SchemaData and takes the shared Style. The Schema types each
+// attribute, so that readers (GDAL's LIBKML driver, QGIS, Google Earth) take
+// numbers as numbers. Coordinates are "longitude,latitude" tuples separated
+// by blanks.
 #include <cstdio>
 #include <string>
 
@@ -21,6 +24,7 @@ constexpr std::string_view KmlEnd = "</Document>\n</kml>\n";
 constexpr std::string_view UnnamedCentre = "Centre";
 constexpr std::string_view RadialsFolder = " radials";
 constexpr std::string_view StyleId = "rings";
+constexpr std::string_view SchemaId = "ring_attributes";
 // A polygon's fill: the line's colour at this opacity (KML's alpha byte).
 constexpr unsigned PolygonFillAlpha = 0x40;
 constexpr unsigned Opaque = 0xFF;
@@ -40,6 +44,30 @@ std::string styleText(const RingSet& set)
     return "  <Style id=\"" + std::string(StyleId) + "\">\n    <LineStyle><color>" + kmlColour(colour, Opaque) +
            "</color><width>" + std::to_string(set.lineWidth) + "</width></LineStyle>\n    <PolyStyle><color>" +
            kmlColour(colour, PolygonFillAlpha) + "</color></PolyStyle>\n  </Style>\n";
+}
+
+// KML's SimpleField type of an attribute.
+std::string_view simpleFieldType(support::AttributeType type)
+{
+    switch (type) {
+    case support::AttributeType::Integer:
+        return "int";
+    case support::AttributeType::Real:
+        return "double";
+    case support::AttributeType::Text:
+        break;
+    }
+    return "string";
+}
+
+// The Schema every ring's and radial's SchemaData refers to.
+std::string schemaText()
+{
+    std::string text = "  <Schema name=\"" + std::string(SchemaId) + "\" id=\"" + std::string(SchemaId) + "\">\n";
+    for (const support::AttributeField& field : support::attributeFields())
+        text += "    <SimpleField name=\"" + std::string(field.name) + "\" type=\"" +
+                std::string(simpleFieldType(field.type)) + "\"/>\n";
+    return text + "  </Schema>\n";
 }
 
 std::string centreName(const Centre& centre)
@@ -66,11 +94,11 @@ void appendPlacemark(std::string& out, const support::Feature& feature, std::int
 {
     out += "    <Placemark>\n      <name>" + support::xmlEscaped(support::featureLabel(feature)) +
            "</name>\n      <description>" + support::xmlEscaped(support::featureDescription(feature, ellipsoid)) +
-           "</description>\n      <styleUrl>#" + std::string(StyleId) + "</styleUrl>\n      <ExtendedData>\n";
+           "</description>\n      <styleUrl>#" + std::string(StyleId) + "</styleUrl>\n      <ExtendedData>\n        <SchemaData schemaUrl=\"#" + std::string(SchemaId) + "\">\n";
     for (const support::Attribute& attribute : support::featureAttributes(feature))
-        out += "        <Data name=\"" + std::string(attribute.name) + "\"><value>" +
-               support::xmlEscaped(attribute.value) + "</value></Data>\n";
-    out += "      </ExtendedData>\n";
+        out += "          <SimpleData name=\"" + std::string(attribute.name) + "\">" +
+               support::xmlEscaped(attribute.value) + "</SimpleData>\n";
+    out += "        </SchemaData>\n      </ExtendedData>\n";
     if (polygon) {
         out += "      <Polygon>\n        <tessellate>1</tessellate>\n"
                "        <outerBoundaryIs><LinearRing><coordinates>";
@@ -87,7 +115,7 @@ void appendPlacemark(std::string& out, const support::Feature& feature, std::int
 
 void writeKml(const RingSet& set, rtl::FileSink& sink)
 {
-    sink.write(std::string(KmlStart) + styleText(set));
+    sink.write(std::string(KmlStart) + styleText(set) + schemaText());
     // A centre's folder opens with its first ring and closes before the next
     // centre's first ring; each centre's folder of radials follows all the
     // rings' folders. Every centre has a ring, so a folder is open at the end.

@@ -52,7 +52,7 @@ stage "Windows"
 # point lines compared with the Linux build's. The Wine prefix is made once
 # in the cache folder; console programs need no display.
 scripts/build-windows.sh
-ctest --test-dir build-win32 --output-on-failure -R '^i686_'
+ctest --test-dir build-win32 --output-on-failure -R '^(i686_|test_properties_check$)'
 export WINEDEBUG=-all
 # The prefix the build's tests were configured with, whatever the caller set.
 unset WINEPREFIX

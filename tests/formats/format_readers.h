@@ -63,6 +63,22 @@ inline std::map<std::string, LayerSummary> ogrLayers(const std::string& path, co
     return layers;
 }
 
+// The fields of a layer as ogrinfo declares them: name and OGR type
+// ("Integer", "Real", "String").
+inline std::map<std::string, std::string> ogrFieldTypes(const std::string& path, const std::string& layer)
+{
+    const CommandOutput output = run("ogrinfo -ro -so " + quoted(path) + " " + quoted(layer));
+    std::map<std::string, std::string> fields;
+    const std::regex field(R"(^([^ :]+): ([A-Za-z]+) \([0-9.]+\)$)");
+    std::istringstream lines(output.text);
+    std::string line;
+    std::smatch match;
+    while (std::getline(lines, line))
+        if (std::regex_match(line, match, field))
+            fields[match[1]] = match[2];
+    return fields;
+}
+
 using LonLat = std::pair<double, double>;
 
 // Every position of every feature of a layer, as GDAL reads it, written out

@@ -129,7 +129,7 @@ TEST(RadialGeometryTest, OverThePoleAlongItsEdge)
 }
 
 // KML: a folder of rings and one of radials a centre, each placemark named
-// as a map labels it, its attributes as ExtendedData, the shared style with
+// as a map labels it, its attributes typed, the shared style with
 // the colour asked for; with polygons the rings are Polygons, radials lines.
 TEST_F(RadialWritersTest, KmlNamedStyledAndAttributed)
 {
@@ -151,12 +151,12 @@ TEST_F(RadialWritersTest, KmlNamedStyledAndAttributed)
         expectOnSpoke(radials[r], 45.0 + 90.0 * static_cast<double>(r));
     const std::string rings = format_test::run("ogrinfo -ro -al " + format_test::quoted(file) + " Reef").text;
     for (const char* text : {"Name (String) = Reef 30 km", "Name (String) = Reef 10 km", "POLYGON ((",
-                             "centre_index (String) = 1", "kind (String) = ring", "ring (String) = 2",
-                             "radius (String) = 30", "unit (String) = km", "radius_m (String) = 30000.0"})
+                             "centre_index (Integer) = 1", "kind (String) = ring", "ring (Integer) = 2",
+                             "radius (Real) = 30", "unit (String) = km", "radius_m (Real) = 30000"})
         EXPECT_NE(rings.find(text), std::string::npos) << text;
     const std::string spokes = format_test::run("ogrinfo -ro -al " + format_test::quoted(file) + " 'Reef radials'").text;
     for (const char* text : {"Name (String) = Reef 135\xC2\xB0", "LINESTRING (", "kind (String) = radial",
-                             "azimuth (String) = 315.0", "ring (String) = 4"})
+                             "azimuth (Real) = 315", "ring (Integer) = 4"})
         EXPECT_NE(spokes.find(text), std::string::npos) << text;
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(file.c_str()));

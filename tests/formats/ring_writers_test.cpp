@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <set>
 
 #include "formats/formats.h"
 #include "tests/formats/format_readers.h"
@@ -134,8 +135,47 @@ TEST_F(RingWritersTest, GpxHasTheSchemasStructure)
             ++points;
         }
     }
-    EXPECT_EQ(order, "wpt wpt wpt trk trk trk trk trk trk ");
+    EXPECT_EQ(order, "metadata wpt wpt wpt trk trk trk trk trk trk ");
     EXPECT_EQ(points, 6u * 73u);
+    const pugi::xml_node metadata = gpx.child("metadata");
+    EXPECT_FALSE(metadata.first_child().next_sibling()) << "the metadata holds its extensions alone";
+    EXPECT_STREQ(metadata.child("extensions").child_value("halomark:ellipsoid"), "WGS_84");
+}
+
+// GDAL's GPX driver reads extension fields only when it meets an extensions
+// element near the start of the file. With 500 centres the first track comes
+// long after that (past 8 KiB, where the tracks' extensions alone were not
+// seen); every track still shows its own attributes.
+TEST_F(RingWritersTest, GpxAttributesSeenByGdalBehindManyWaypoints)
+{
+    constexpr int Centres = 500;
+    formats::RingSet set;
+    for (int i = 0; i < Centres; ++i)
+        set.centres.push_back({{-40.0L + i * 0.1L, 10.0L + i * 0.05L}, "C" + std::to_string(i + 1)});
+    set.rings.radii = {*ring::parseRadius("1.5km")};
+    set.points = 5;
+    const std::string file = path("many.gpx");
+    formats::writeRingFile(formats::FileFormat::Gpx, set, file);
+    ASSERT_GT(readBytes(file).find("<trk>"), 8192u);
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
+    const std::string tracks =
+        format_test::run("ogrinfo -ro -al -geom=NO " + format_test::quoted(file) + " tracks").text;
+    std::vector<std::string> features;
+    for (std::size_t at = tracks.find("OGRFeature(tracks):"); at != std::string::npos;) {
+        const std::size_t next = tracks.find("OGRFeature(tracks):", at + 1);
+        features.push_back(tracks.substr(at, next - at));
+        at = next;
+    }
+    ASSERT_EQ(features.size(), static_cast<std::size_t>(Centres));
+    for (std::size_t k = 0; k < features.size(); ++k) {
+        const std::string index = std::to_string(k + 1);
+        for (const std::string& text :
+             {"halomark_centre_index (Integer) = " + index, "halomark_centre_name (String) = C" + index,
+              std::string("halomark_kind (String) = ring"), std::string("halomark_ring (Integer) = 1"),
+              std::string("halomark_radius (Real) = 1.5"), std::string("halomark_unit (String) = km"),
+              std::string("halomark_radius_m (Real) = 1500")})
+            EXPECT_NE(features[k].find(text), std::string::npos) << "track " << index << ": " << text;
+    }
 }
 
 TEST_F(RingWritersTest, KmlReadByGdalAndGpsBabel)
@@ -157,7 +197,103 @@ TEST_F(RingWritersTest, KmlReadByGdalAndGpsBabel)
     expectRingPositions(set, 1, capeTown[2]);
 
     expectGpsBabelReadsEveryRing(set, file, "kml");
+}
 
+// GDAL (its LIBKML driver, the one it and QGIS open .kml with) types every
+// attribute as the Schema declares it, in the rings' folders and the
+// radials', and reads the same values as texts; numbers with decimals stay
+// whole. (GDAL's other KML driver reads no attributes of any KML.)
+TEST_F(RingWritersTest, KmlAttributesTypedForGdal)
+{
+    formats::RingSet set = twoCentres();
+    set.rings.radii = {*ring::parseRadius("1.5km"), *ring::parseRadius("1mi")};
+    set.rings.radials = 2;
+    set.radialStart = 22.5;
+    const std::string file = path("typed.kml");
+    formats::writeRingFile(formats::FileFormat::Kml, set, file);
+    ASSERT_TRUE(test_support::toolsInstalled({test_support::OgrInfo}));
+    const std::map<std::string, std::string> expectedTypes{
+        {"centre_name", "String"}, {"centre_index", "Integer"}, {"kind", "String"}, {"ring", "Integer"},
+        {"radius", "Real"},        {"unit", "String"},          {"radius_m", "Real"}, {"azimuth", "Real"}};
+    for (const char* layer : {"Cape Town", "Greenwich & <Park> radials"}) {
+        const std::map<std::string, std::string> types = format_test::ogrFieldTypes(file, layer);
+        for (const auto& [name, type] : expectedTypes) {
+            const auto found = types.find(name);
+            ASSERT_NE(found, types.end()) << layer << ": " << name;
+            EXPECT_EQ(found->second, type) << layer << ": " << name;
+        }
+    }
+    const auto features = [&file](const char* layer) {
+        return format_test::run("ogrinfo -ro -al -geom=NO " + format_test::quoted(file) + " " +
+                                format_test::quoted(layer)).text;
+    };
+    const std::string rings = features("Cape Town");
+    for (const char* text : {"centre_name (String) = Cape Town", "centre_index (Integer) = 1", "kind (String) = ring",
+                             "ring (Integer) = 1", "ring (Integer) = 2", "radius (Real) = 1.5", "radius (Real) = 1\n",
+                             "unit (String) = km", "unit (String) = mi", "radius_m (Real) = 1500\n",
+                             "radius_m (Real) = 1609.344"})
+        EXPECT_NE(rings.find(text), std::string::npos) << text << "\n" << rings;
+    EXPECT_EQ(rings.find("azimuth (Real)"), std::string::npos) << "a ring has no azimuth";
+    const std::string radials = features("Greenwich & <Park> radials");
+    for (const char* text : {"centre_name (String) = Greenwich & <Park>", "centre_index (Integer) = 2",
+                             "kind (String) = radial", "ring (Integer) = 2", "radius_m (Real) = 1609.344",
+                             "azimuth (Real) = 22.5", "azimuth (Real) = 202.5"})
+        EXPECT_NE(radials.find(text), std::string::npos) << text << "\n" << radials;
+}
+
+// No KML 2.2 schema ships with Debian, so the file is checked for what the
+// schema asks of the parts that carry the attributes: the Schema among the
+// Document's own elements, before its folders; in a placemark, ExtendedData
+// between styleUrl and the geometry; every SchemaData pointing at the Schema
+// and every SimpleData one of its fields, each field declared once with a
+// KML type.
+TEST_F(RingWritersTest, KmlSchemaInTheSchemasPlaces)
+{
+    formats::RingSet set = twoCentres();
+    set.centres.push_back({{-16.5L, 179.99L}, ""});
+    set.rings.radials = 3;
+    set.polygons = true;
+    const std::string file = path("schema.kml");
+    formats::writeRingFile(formats::FileFormat::Kml, set, file);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(file.c_str()));
+    const pugi::xml_node kmlDocument = document.child("kml").child("Document");
+    std::string order;
+    for (const pugi::xml_node& child : kmlDocument.children())
+        if (order.empty() || !order.ends_with(std::string(child.name()) + " "))
+            order += std::string(child.name()) + " ";
+    EXPECT_EQ(order, "name Style Schema Folder ");
+    const pugi::xml_node schema = kmlDocument.child("Schema");
+    const std::string schemaId = schema.attribute("id").value();
+    ASSERT_FALSE(schemaId.empty());
+    EXPECT_FALSE(kmlDocument.find_child_by_attribute("Style", "id", schemaId.c_str())) << "ids are unique";
+    std::set<std::string> fields;
+    for (const pugi::xml_node& field : schema.children()) {
+        EXPECT_STREQ(field.name(), "SimpleField");
+        EXPECT_TRUE(fields.insert(field.attribute("name").value()).second) << field.attribute("name").value();
+        const std::string type = field.attribute("type").value();
+        EXPECT_TRUE(type == "string" || type == "int" || type == "double") << type;
+    }
+    std::size_t attributed = 0;
+    for (const pugi::xpath_node& found : document.select_nodes("//Placemark[ExtendedData]")) {
+        const pugi::xml_node placemark = found.node();
+        std::string parts;
+        for (const pugi::xml_node& part : placemark.children())
+            parts += std::string(part.name()) + " ";
+        EXPECT_TRUE(parts == "name description styleUrl ExtendedData Polygon " ||
+                    parts == "name description styleUrl ExtendedData LineString ")
+            << parts;
+        const pugi::xml_node data = placemark.child("ExtendedData").first_child();
+        EXPECT_STREQ(data.name(), "SchemaData");
+        EXPECT_EQ(data.attribute("schemaUrl").value(), "#" + schemaId);
+        EXPECT_FALSE(data.next_sibling()) << "one SchemaData";
+        for (const pugi::xml_node& value : data.children()) {
+            EXPECT_STREQ(value.name(), "SimpleData");
+            EXPECT_EQ(fields.count(value.attribute("name").value()), 1u) << value.attribute("name").value();
+        }
+        ++attributed;
+    }
+    EXPECT_EQ(attributed, 3u * 2u + 3u * 3u) << "every ring and radial";
 }
 
 // Every folder side by side in the document, none inside another (GDAL reads
