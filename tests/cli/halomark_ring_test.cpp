@@ -612,7 +612,7 @@ const PreparedRunCase PreparedRuns[] = {
      "halomark-ring: --output: cannot write standard output: Disk full\n", nullptr, true},
     {"CentresFromStandardInputWithABadLine", {{"c.csv", "latitude,longitude\n1,2\n3,x\n"}},
      {"--centres", "-", "--radius", "5", "--output", "r.gpx"}, 2, "",
-     "halomark-ring: --centres: standard input:3: longitude 'x' is not a number\n", "c.csv"},
+     "halomark-ring: --centres: standard input:3: column 'longitude': 'x' is not a number\n", "c.csv"},
     {"NoCentresFromStandardInput", {{"c.csv", ""}}, {"--centres", "-", "--radius", "5", "--output", "r.gpx"}, 2, "",
      "halomark-ring: --centres: standard input holds no waypoint\n", "c.csv"},
     // The closing line counts in the singular where it counts one.

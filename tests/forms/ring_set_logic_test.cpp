@@ -562,7 +562,7 @@ INSTANTIATE_TEST_SUITE_P(
                       c.centreFromFile = true;
                       c.centreFile = f + "bad.csv";
                   },
-                  "Error: FOLDERbad.csv:2: latitude outside -90..90.", RingSetControl::CentreFile},
+                  "Error: FOLDERbad.csv:2: column 1 (latitude): latitude outside -90..90.", RingSetControl::CentreFile},
         CheckCase{"BadInterval", [](auto& c, auto&) { c.interval = "1,5"; },
                   "Error: The interval \"1,5\" is not a distance. Please give a number other than 0, such as 1.5.",
                   RingSetControl::Interval},
