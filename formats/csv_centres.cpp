@@ -327,8 +327,13 @@ private:
         for (const char separator : Separators) {
             if (givenSeparator && separator != *givenSeparator)
                 continue;
+            // Split by another separator the header may be blank fields
+            // alone, which the reader skips: no header of that separator.
             RecordReader reader(text_, start, line, separator, path_);
-            const HeaderReading reading = headerLayout(*reader.next(), separator);
+            const std::optional<Record> fields = reader.next();
+            if (!fields || fields->line != record.line)
+                continue;
+            const HeaderReading reading = headerLayout(*fields, separator);
             if (reading.layout && (!best || reading.layout->headings.size() > best->headings.size()))
                 best = reading.layout;
             if (fault.empty() && reading.named)

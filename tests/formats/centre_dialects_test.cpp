@@ -109,6 +109,9 @@ const DialectCase CsvHeaders[] = {
     {"FieldsBeyondTheHeaderFilled", "c.csv", "lat,lon\n1,2,,x\n", {}, {}, 2,
      "expected at most 2 fields, as the header has, found 4"},
     {"EmptyLatitude", "c.csv", "lat,lon,name\n1,2,A\n,2,B\n", {}, {}, 3, "column 'lat': no latitude"},
+    // Split by a semicolon this header is blank fields alone: no header of
+    // that separator, and none of the others.
+    {"HeaderBlankByAnotherSeparator", "c.csv", ";\nlat;lon\n1;2\n", {}, {}, 1, "expected a centre or a header"},
     {"EmptyLongitudeWithoutHeader", "c.csv", "1,,A\n", {}, {}, 1, "column 2 (longitude): no longitude"},
 };
 INSTANTIATE_TEST_SUITE_P(CsvHeaders, CentreDialectTest, testing::ValuesIn(CsvHeaders),
