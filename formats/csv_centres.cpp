@@ -3,7 +3,11 @@
 // by the names in their header, the separator and the decimal comma from
 // the header, RFC 4180 quoting, any line end. The text is decoded first
 // (UTF-8, else Windows-1252), then split into records, so that a quoted
-// field may hold separators and line breaks.
+// field may hold separators and line breaks. The reader is our own: Debian's
+// CSV libraries are libcsv, a C library built for the build machine alone,
+// and fast-cpp-csv-parser, a header-only snapshot of 2016 whose columns are
+// fixed when it is compiled, where a centre file's are known only from its
+// header.
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -318,11 +322,11 @@ private:
     }
 
     // The layout of the header `record`, which begins at `start` on `line`:
-    // by the separator given, or by the one of the separators that makes a
-    // header of it (the one of the most columns, should several).
+    // by the separator given, or by the first of the separators that makes a
+    // header of it (a header of latitude and longitude names split by two
+    // separators is no header anyone writes).
     Layout header(const Record& record, std::optional<char> givenSeparator, std::size_t start, std::size_t line) const
     {
-        std::optional<Layout> best;
         std::string fault;
         for (const char separator : Separators) {
             if (givenSeparator && separator != *givenSeparator)
@@ -334,13 +338,11 @@ private:
             if (!fields || fields->line != record.line)
                 continue;
             const HeaderReading reading = headerLayout(*fields, separator);
-            if (reading.layout && (!best || reading.layout->headings.size() > best->headings.size()))
-                best = reading.layout;
+            if (reading.layout)
+                return *reading.layout;
             if (fault.empty() && reading.named)
                 fault = reading.fault;
         }
-        if (best)
-            return *best;
         if (!fault.empty())
             throw InputError(path_, record.line, fault);
         const std::string_view found = text_.substr(start, text_.find_first_of("\r\n", start) - start);

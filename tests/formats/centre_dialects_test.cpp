@@ -206,6 +206,10 @@ const DialectCase GpxDocuments[] = {
     {"Iso88591Declared", "g.gpx",
      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<gpx><wpt lat=\"1\" lon=\"2\"><name>Caf\xE9</name></wpt></gpx>",
      {{1, 2, "Caf\xC3\xA9", 2}}, {}},
+    // Bytes that would be UTF-8 are what the declaration says they are.
+    {"Iso88591ThatLooksLikeUtf8", "g.gpx",
+     "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<gpx><wpt lat=\"1\" lon=\"2\"><name>\xC3\xA9</name></wpt></gpx>",
+     {{1, 2, "\xC3\x83\xC2\xA9", 2}}, {}},
     {"Windows1252Declared", "g.gpx",
      "<?xml version='1.0' encoding='windows-1252'?>\n<gpx><wpt lat=\"1\" lon=\"2\"><name>\x80 5</name></wpt></gpx>",
      {{1, 2, "\xE2\x82\xAC 5", 2}}, {}},

@@ -101,6 +101,7 @@ const ValuesCase Values[] = {
     {"CsvValueColumnsInAnyCase", "c.csv", "Lat,Lon,RADIUS,Radials\n1,2,3km,4\n", {"3km"}, 4},
     {"CsvDecimalCommaRadius", "c.csv", "latitude;longitude;name;radius\r\n1;2;A;1,5km\r\n", {"1.5km"}, 2},
     {"CsvDecimalCommaRadiusList", "c.csv", "latitude;longitude;radius\n1;2;1,5km,2,5nm, 3\n", {"1.5km", "2.5nm", "3m"}, 2},
+    {"CsvListWithBlanksInASemicolonFile", "c.csv", "latitude;longitude;radius\n1;2;1000, 2000\n", {"1000m", "2000m"}, 2},
     {"CsvListAfterUnitsInASemicolonFile", "c.csv", "latitude;longitude;radius\n1;2;1km,2km\n", {"1km", "2km"}, 2},
     {"CsvDecimalCommaIntervalInATabFile", "c.csv", "lat\tlon\tinterval\n1\t2\t0,5nm\n", {"0.5nm", "1.0nm"}, 2},
     {"CsvCommaFileKeepsItsList", "c.csv", "lat,lon,radius\n1,2,\"1500,2000\"\n", {"1500m", "2000m"}, 2},
@@ -124,6 +125,8 @@ const ValuesCase Values[] = {
     {"GpxFreeTextOfWords", "c.gpx",
      Gpx + "<wpt lat=\"1\" lon=\"2\"><desc>radius=about 2km\nradials=many; interval =\nsee radius=1km</desc></wpt>"
            "</gpx>",
+     {"1km", "2km"}, 2},
+    {"GpxCountWithAWord", "c.gpx", Gpx + "<wpt lat=\"1\" lon=\"2\"><desc>radials=4 spokes</desc></wpt></gpx>",
      {"1km", "2km"}, 2},
     {"GpxKeyAmongFreeText", "c.gpx",
      Gpx + "<wpt lat=\"1\" lon=\"2\"><desc>Anchorage, 12 boats\n  radials=6  \nrings=4 boats usually</desc></wpt></gpx>",
