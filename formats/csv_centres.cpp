@@ -297,7 +297,7 @@ public:
             RecordReader records(text_, start, line, layout_.separator, path_);
             readRows(records);
         } else {
-            layout_ = header(*record, givenSeparator, first.begin(), line);
+            layout_ = header(*record, givenSeparator, first.begin());
             RecordReader records(text_, start, line, layout_.separator, path_);
             records.next();  // the header
             readRows(records);
@@ -321,11 +321,11 @@ private:
         return first.back();
     }
 
-    // The layout of the header `record`, which begins at `start` on `line`:
-    // by the separator given, or by the first of the separators that makes a
-    // header of it (a header of latitude and longitude names split by two
+    // The layout of the header `record`, which begins at `start`: by the
+    // separator given, or by the first of the separators that makes a header
+    // of it (a header of latitude and longitude names split by two
     // separators is no header anyone writes).
-    Layout header(const Record& record, std::optional<char> givenSeparator, std::size_t start, std::size_t line) const
+    Layout header(const Record& record, std::optional<char> givenSeparator, std::size_t start) const
     {
         std::string fault;
         for (const char separator : Separators) {
@@ -333,7 +333,7 @@ private:
                 continue;
             // Split by another separator the header may be blank fields
             // alone, which the reader skips: no header of that separator.
-            RecordReader reader(text_, start, line, separator, path_);
+            RecordReader reader(text_, start, record.line, separator, path_);
             const std::optional<Record> fields = reader.next();
             if (!fields || fields->line != record.line)
                 continue;

@@ -132,6 +132,7 @@ const DialectCase CsvSeparators[] = {
     {"SeparatorLineOfASpreadsheet", "c.csv", "sep=;\r\nName;Lat;Lon\r\nA;1,5;2,5\r\n;;\r\n;;\r\nB;3;4\r\n",
      {{1.5L, 2.5L, "A", 3}, {3, 4, "B", 6}}, {}},
     {"SeparatorLineWithoutHeader", "c.csv", "sep=;\n1,5;2,5\n", {{1.5L, 2.5L, "", 2}}, {}},
+    {"BlankLinesBeforeTheHeader", "c.csv", "\r\n \r\nlat;lon\r\n1,5;2\r\n", {{1.5L, 2, "", 4}}, {}},
     {"BlankRowsOfCommasSkipped", "c.csv", "lat,lon\n,,\n1,2\n , \n", {{1, 2, "", 3}}, {}},
     {"ExcelUtf8WithByteOrderMark", "c.csv", "\xEF\xBB\xBFNom;Latitude;Longitude;Name\r\nx;47,3769;8,5417;Z\xC3\xBCrich\r\n",
      {{47.3769L, 8.5417L, "Z\xC3\xBCrich", 2}}, {"1: ignored columns 'Nom'"}},
