@@ -1,8 +1,10 @@
 // What both XML parsers share: the document read twice, first for its
-// faults (the parser's own, then the namespace prefixes and attributes
-// checked here), then for the handler.
+// faults (the parser's own, then those checked here: the root, the text
+// outside it, the namespace prefixes and the attributes), then for the
+// handler.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/xml_reading.h"
@@ -14,15 +16,18 @@ namespace {
 constexpr std::string_view NamespaceDeclaration = "xmlns";
 constexpr std::string_view XmlPrefix = "xml";  // declared in every document
 
-// Checks every element's prefix, and its attributes' prefixes, against the
-// namespace declarations in scope, and that no attribute is given twice;
-// stops at the first fault.
-class NamespaceCheck final : public Handler {
+// Checks that the document has one root element and no text outside it,
+// every element's prefix, and its attributes' prefixes, against the namespace
+// declarations in scope, and that no attribute is given twice; stops at the
+// first fault.
+class DocumentCheck final : public Handler {
 public:
     struct Stop {};
 
     void startElement(const ElementStart& element) override
     {
+        if (scopes_.empty() && std::exchange(rooted_, true))
+            stop(element.line, SecondRootFault);
         scopes_.push_back(declared_.size());
         for (const Attribute& attribute : element.attributes)
             if (attribute.name.prefix == NamespaceDeclaration)
@@ -39,14 +44,24 @@ public:
                 stop(element.line, RepeatedAttributeFault);
         }
     }
-    void characters(std::string_view, std::size_t) override {}
+    void characters(std::string_view text, std::size_t line) override
+    {
+        if (scopes_.empty() && text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+            stop(line, TextOutsideRootFault);
+    }
     void endElement() override
     {
         declared_.resize(scopes_.back());
         scopes_.pop_back();
     }
 
-    const std::optional<Fault>& fault() const noexcept { return fault_; }
+    // The fault found, or at the end of the document none but a missing root.
+    std::optional<Fault> fault() const
+    {
+        if (!fault_ && !rooted_)
+            return Fault{1, std::string(NoRootFault)};
+        return fault_;
+    }
 
 private:
     bool isDeclared(std::string_view prefix) const
@@ -63,6 +78,7 @@ private:
     std::vector<std::string> declared_;  // the prefixes in scope, innermost last
     std::vector<std::size_t> scopes_;    // where each open element's own declarations begin
     std::optional<Fault> fault_;
+    bool rooted_ = false;  // the root element has begun
 };
 
 }  // namespace
@@ -77,13 +93,14 @@ Name nameOf(std::string_view qualified) noexcept
 
 std::optional<Fault> readXml(std::string_view document, Handler& handler)
 {
-    NamespaceCheck check;
+    DocumentCheck check;
     try {
         if (std::optional<Fault> fault = parseXml(document, check))
             return fault;
-    } catch (const NamespaceCheck::Stop&) {
-        return check.fault();
+    } catch (const DocumentCheck::Stop&) {
     }
+    if (std::optional<Fault> fault = check.fault())
+        return fault;
     return parseXml(document, handler);
 }
 

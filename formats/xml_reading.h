@@ -5,11 +5,11 @@
 // both platforms give the same ones. Not part of the unit's interface.
 //
 // Both refuse the same faults with the same words where the GPX reader's
-// tests meet them: a document type declaration, a second root element, text
-// outside the root, and (checked in xml_reading.cpp for both) an undeclared
-// namespace prefix and an attribute given twice. Other faults are described
-// in each parser's own words. pugixml keeps a bare "&" or an unknown entity
-// as text, where XmlLite refuses the document.
+// tests meet them: a document type declaration, and, checked on the events
+// in xml_reading.cpp for both, no root or a second one, text outside the
+// root, an undeclared namespace prefix and an attribute given twice. Other
+// faults are described in each parser's own words. pugixml keeps a bare "&"
+// or an unknown entity as text, where XmlLite refuses the document.
 #pragma once
 
 #include <cstddef>
@@ -76,15 +76,17 @@ inline constexpr std::string_view NoRootFault = "no root element";
 // Reads `document`, UTF-8 without a byte-order mark and declared as UTF-8
 // or not declared at all, and reports it to `handler` when the whole of it is
 // well-formed; otherwise the first fault, with nothing reported, so that a
-// fault late in a file is the one named on both platforms. The namespace
-// prefixes and the attributes are checked here, on the events of a first
-// reading, so that no parser's leniency there (Wine's XmlLite takes both)
-// lets a document through that the other refuses.
+// fault late in a file is the one named on both platforms. The root, the
+// namespace prefixes and the attributes are checked here, on the events of a
+// first reading, so that no parser's leniency there (Wine's XmlLite takes
+// undeclared prefixes and repeated attributes) lets a document through that
+// the other refuses.
 std::optional<Fault> readXml(std::string_view document, Handler& handler);
 
 // The platform's parser (xml_reading_pugixml.cpp, xml_reading_windows.cpp):
 // reads the whole of `document`, as readXml takes it, reporting each event
-// to `handler`, or stops at the first fault the parser itself finds.
+// to `handler`, character data outside the root element included, or stops
+// at the first fault the parser itself finds.
 std::optional<Fault> parseXml(std::string_view document, Handler& handler);
 
 }  // namespace formats::xml

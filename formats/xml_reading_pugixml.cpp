@@ -1,7 +1,7 @@
 // The XML parser of the builds that have pugixml (Debian's, on Linux): the
-// document parsed whole, checked at its top level for what XmlLite refuses
-// and pugixml lets pass, then walked in document order without recursion, so
-// that no depth of nesting can exhaust the stack.
+// document parsed whole as a fragment, so that what lies outside its root
+// is reported too, then walked in document order without recursion, so that
+// no depth of nesting can exhaust the stack.
 #include <algorithm>
 #include <pugixml.hpp>
 #include <string>
@@ -17,7 +17,7 @@ namespace {
 // XML counts them.
 class LineIndex {
 public:
-    explicit LineIndex(std::string_view text) : size_(text.size())
+    explicit LineIndex(std::string_view text)
     {
         for (std::size_t i = 0; i < text.size(); ++i)
             if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
@@ -29,10 +29,7 @@ public:
         return static_cast<std::size_t>(std::lower_bound(ends_.begin(), ends_.end(), at) - ends_.begin()) + 1;
     }
 
-    std::size_t size() const noexcept { return size_; }
-
 private:
-    std::size_t size_;
     std::vector<std::size_t> ends_;
 };
 
@@ -54,32 +51,6 @@ pugi::xml_node nextNode(pugi::xml_node node, const pugi::xml_node& top, Leave&& 
     }
 }
 
-bool blank(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-// What XmlLite refuses and pugixml reads at the top level: a document
-// type declaration, a second root element, text outside the root, no root
-// at all.
-std::optional<Fault> topLevelFault(const pugi::xml_document& document, const LineIndex& lines)
-{
-    bool root = false;
-    for (const pugi::xml_node& node : document.children()) {
-        const auto line = [&] { return lines.lineAt(node.offset_debug()); };
-        if (node.type() == pugi::node_doctype)
-            return Fault{line(), std::string(DocumentTypeFault)};
-        if (node.type() == pugi::node_element && root)
-            return Fault{line(), std::string(SecondRootFault)};
-        root = root || node.type() == pugi::node_element;
-        if ((node.type() == pugi::node_pcdata && !blank(node.value())) || node.type() == pugi::node_cdata)
-            return Fault{line(), std::string(TextOutsideRootFault)};
-    }
-    if (!root)
-        return Fault{lines.lineAt(static_cast<std::ptrdiff_t>(lines.size())), std::string(NoRootFault)};
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<Fault> parseXml(std::string_view text, Handler& handler)
@@ -88,22 +59,21 @@ std::optional<Fault> parseXml(std::string_view text, Handler& handler)
     pugi::xml_document document;
     // Blank character data is kept, as XmlLite reports it: a blank between two
     // comments of a name belongs to the name. As a fragment, the text outside
-    // the root is kept too, for topLevelFault to find; pugixml drops it from a
-    // document.
+    // the root is kept too, for readXml's check to find; pugixml drops it
+    // from a document.
     const unsigned options =
         pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype | pugi::parse_fragment;
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!parsed)
         return Fault{lines.lineAt(parsed.offset), parsed.description()};
-    if (std::optional<Fault> fault = topLevelFault(document, lines))
-        return fault;
 
-    const pugi::xml_node root = document.document_element();
     std::vector<Attribute> attributes;
     const auto leave = [&](const pugi::xml_node&) { handler.endElement(); };
-    for (pugi::xml_node node = root; node; node = nextNode(node, root, leave)) {
+    for (pugi::xml_node node = document.first_child(); node; node = nextNode(node, document, leave)) {
         const std::size_t line = lines.lineAt(node.offset_debug());
-        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+        if (node.type() == pugi::node_doctype) {
+            return Fault{line, std::string(DocumentTypeFault)};
+        } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
             handler.characters(node.value(), line);
         } else if (node.type() == pugi::node_element) {
             attributes.clear();

@@ -96,7 +96,7 @@ std::string faultText(HRESULT code)
     case WC_E_ELEMENTMATCH:
         return "an end tag that does not match its start tag";
     case MX_E_INPUTEND:
-        return "the document ends within an element";
+        return "the document ends too early";
     case WC_E_XMLCHARACTER:
     case MX_E_ENCODING:
         return "a character that XML does not take";

@@ -233,6 +233,7 @@ const DialectCase GpxDocuments[] = {
      "</h:radius></extensions></wpt></gpx>", {}, {}, 5, "not well-formed XML: a namespace prefix that is not declared"},
     {"AttributeTwice", "g.gpx", Gpx + "<wpt lat=\"1\" lon=\"2\"/>\n<wpt lat=\"1\" lat=\"3\" lon=\"2\"/></gpx>", {}, {}, 4,
      "not well-formed XML: an attribute given twice in one element"},
+    {"NoRootElement", "g.gpx", "<?xml version=\"1.0\"?> <!-- nothing -->", {}, {}, 1, "not well-formed XML: "},
     {"SecondRoot", "g.gpx", Gpx + "<wpt lat=\"1\" lon=\"2\"/></gpx>\n<gpx/>\n", {}, {}, 4,
      "not well-formed XML: "},
     {"TextOutsideTheRoot", "g.gpx", Gpx + "<wpt lat=\"1\" lon=\"2\"/>\n</gpx>more\n", {}, {}, 4,
