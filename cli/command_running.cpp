@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/ring_command.h"
@@ -48,30 +49,33 @@ std::string centresName(const RingCommand& command)
     return command.centresFile == StandardStream ? std::string(rtl::StandardInputName) : command.centresFile;
 }
 
-std::vector<formats::Centre> readCommandCentres(const RingCommand& command)
+formats::CentreFile readCommandCentres(const RingCommand& command)
 {
     if (command.centresFile == StandardStream) {
         rtl::InputFile input = rtl::InputFile::standardInput();
-        return formats::readCentres(input, command.centresFormat);
+        return formats::readCentreFile(input, command.centresFormat);
     }
     if (command.centresFormat) {
         rtl::InputFile input(command.centresFile);
-        return formats::readCentres(input, command.centresFormat);
+        return formats::readCentreFile(input, command.centresFormat);
     }
-    return formats::readCentres(command.centresFile);
+    return formats::readCentreFile(command.centresFile);
 }
 
-// The centres of the command: its own, or the centre file's. Refusals of
-// the file are printed here; nullopt then, with the exit status in `status`.
+// The centres of the command: its own, or the centre file's, whose notes
+// (the columns it ignored) are printed here, as are its refusals; nullopt
+// then, with the exit status in `status`.
 std::optional<std::vector<formats::Centre>> commandCentres(const RingCommand& command, std::FILE* err, int& status)
 {
     if (command.centresFile.empty())
         return command.request.centres;
     const std::string option = optionName(OptionId::Centres);
     try {
-        std::vector<formats::Centre> centres = readCommandCentres(command);
-        if (!centres.empty())
-            return centres;
+        formats::CentreFile file = readCommandCentres(command);
+        for (const std::string& note : file.notes)
+            printLine(err, option + ": " + note);
+        if (!file.centres.empty())
+            return std::move(file.centres);
         printLine(err, option + ": " + centresName(command) + " holds no waypoint");
     } catch (const formats::InputError& error) {
         printLine(err, option + ": " + error.what());

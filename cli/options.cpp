@@ -54,15 +54,20 @@ constexpr OptionRow Rows[] = {
          return "rings around every waypoint of FILE, instead of " + n(Id::Lat) + "\nand " + n(Id::Lon) +
                 ", by its extension: .gpx (GPX wpt elements),\n"
                 ".wpt (OziExplorer waypoints on WGS 84) or .csv\n"
-                "(latitude,longitude[,name] in decimal degrees, with or\n"
-                "without a header line); " + std::string(StandardStream) + " reads standard input\n"
+                "(latitude, longitude and name columns found by their\n"
+                "header; without one latitude,longitude[,name]); " + std::string(StandardStream) + "\n"
+                "reads standard input\n"
                 "A centre file with a bad line is refused with its line\n"
                 "number, and nothing is written.";
      },
      OptionListing::None, nullptr,
      [] {
-         return std::string("A CSV header may name its columns latitude, lat or y and longitude, lon,\n"
-                            "lng or x, in any case, with \",\" or \";\" between them.");
+         return std::string("A CSV header names its columns in any order and case: latitude, lat or\n"
+                            "y; longitude, lon, long, lng or x; name, ident, waypoint or title; and\n"
+                            "the values radius, rings, interval and radials.\n"
+                            "Other columns are ignored, saying so.\n"
+                            "The separator, \",\", \";\" or a tab, comes from the header; with \";\" or\n"
+                            "a tab a number may have a decimal comma.");
      }},
     {Id::CentresFormat, "--centres-format", "", Kind::Value, "FORMAT", Group::Centre, {}, {}, Id::Centres, {}, {},
      [] {

@@ -1,6 +1,6 @@
 // What the centre readers share: the table of centre formats, the error,
-// the range checks, the recognition of a format by its start, and reading a
-// file or standard input with the line limit.
+// the range checks, the recognition of a format by its start, reading a
+// file or standard input with the line limit, and the lines of a text.
 #include <array>
 #include <cmath>
 
@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<CentreFormatInfo, 3> CentreFormats{{
     {CentreFormat::Gpx, "gpx", ".gpx", "GPX waypoints", false, readGpxCentres},
     {CentreFormat::OziWaypoints, "wpt", ".wpt", "OziExplorer waypoint file", true, readOziCentres},
-    {CentreFormat::Csv, "csv", ".csv", "CSV: latitude,longitude[,name]", true, readCsvCentres},
+    {CentreFormat::Csv, "csv", ".csv", "CSV: columns by their header", true, readCsvCentres},
 }};
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -75,12 +75,12 @@ CentreFormat recognisedCentreFormat(std::string_view start) noexcept
     return CentreFormat::Csv;
 }
 
-std::vector<Centre> readCentreText(std::string_view text, const std::string& name, CentreFormat format)
+CentreFile readCentreText(std::string_view text, const std::string& name, CentreFormat format)
 {
     return centreFormatInfo(format).read(text, name);
 }
 
-std::vector<Centre> readCentres(rtl::InputFile& input, std::optional<CentreFormat> format)
+CentreFile readCentreFile(rtl::InputFile& input, std::optional<CentreFormat> format)
 {
     support::CentreTextCollector collector(input.name(), format);
     std::string piece(ReadPiece, '\0');
@@ -90,14 +90,21 @@ std::vector<Centre> readCentres(rtl::InputFile& input, std::optional<CentreForma
     return readCentreText(collector.text(), collector.name(), found);
 }
 
-std::vector<Centre> readCentres(const std::string& path)
+CentreFile readCentreFile(const std::string& path)
 {
     const CentreFormatInfo* format = centreFormatOfPath(path);
     if (format == nullptr)
         throw InputError(path, 0, notACentreFileText());
     rtl::InputFile input(path);
-    return readCentres(input, format->format);
+    return readCentreFile(input, format->format);
 }
+
+std::vector<Centre> readCentres(rtl::InputFile& input, std::optional<CentreFormat> format)
+{
+    return readCentreFile(input, format).centres;
+}
+
+std::vector<Centre> readCentres(const std::string& path) { return readCentreFile(path).centres; }
 
 namespace support {
 
@@ -148,21 +155,60 @@ void CentreTextCollector::scanLines(bool atEnd)
 {
     if (!centreFormatInfo(*format_).lineLimited)
         return;
-    // A line's length leaves out its LF and the CR before it; while the LF
-    // has not come, one byte more than the limit may still be that CR.
-    const auto refuseBeyond = [&](std::size_t end, std::size_t allowed) {
-        if (end - lineStart_ > allowed)
-            throw InputError(name_, line_,
-                             "a line longer than " + std::to_string(MaxLineBytes) + " bytes");
+    // A line's length leaves out its line end, CR LF, LF or CR.
+    const auto refuseBeyond = [&](std::size_t end) {
+        if (end - lineStart_ > MaxLineBytes)
+            throw InputError(name_, line_, "a line longer than " + std::to_string(MaxLineBytes) + " bytes");
     };
-    for (std::size_t at; (at = text_.find('\n', scanned_)) != std::string::npos; scanned_ = at + 1) {
-        const bool crBefore = at > lineStart_ && text_[at - 1] == '\r';
-        refuseBeyond(crBefore ? at - 1 : at, MaxLineBytes);
-        lineStart_ = at + 1;
+    while (scanned_ < text_.size()) {
+        const std::size_t at = text_.find_first_of("\r\n", scanned_);
+        if (at == std::string::npos) {
+            scanned_ = text_.size();
+            break;
+        }
+        refuseBeyond(at);
+        // A CR at the end of the bytes so far may be the first half of a CR LF.
+        if (text_[at] == '\r' && at + 1 == text_.size() && !atEnd) {
+            scanned_ = at;
+            return;
+        }
+        lineStart_ = scanned_ = at + lineEndAt(text_, at);
         ++line_;
     }
-    scanned_ = text_.size();
-    refuseBeyond(text_.size(), atEnd ? MaxLineBytes : MaxLineBytes + 1);
+    refuseBeyond(text_.size());
+}
+
+std::size_t lineEndAt(std::string_view text, std::size_t at) noexcept
+{
+    if (at >= text.size())
+        return 0;
+    if (text[at] == '\n')
+        return 1;
+    if (text[at] != '\r')
+        return 0;
+    return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+std::vector<std::string_view> centreFileLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find_first_of("\r\n", start)) != std::string_view::npos;) {
+        lines.push_back(text.substr(start, at - start));
+        start = at + lineEndAt(text, at);
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string asciiLowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
 }
 
 }  // namespace support

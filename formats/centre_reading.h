@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/text_support.h"
 
@@ -41,6 +42,16 @@ struct UnmarkedText {
     bool marked = false;
 };
 UnmarkedText withoutByteOrderMark(std::string_view text) noexcept;
+
+// The lines of a centre file's text, each without its line end: CR LF, LF
+// or CR (as a Mac's spreadsheet saves); the last line may have none.
+std::vector<std::string_view> centreFileLines(std::string_view text);
+// The length of the line end at `at` of `text` (CR LF 2; LF or CR 1; 0 for
+// none), as centreFileLines and the line limit count them.
+std::size_t lineEndAt(std::string_view text, std::size_t at) noexcept;
+
+// `text` with its ASCII letters in lower case, as names are compared.
+std::string asciiLowerCase(std::string_view text);
 
 // A centre file's text collected piece by piece as it is read: the format is
 // recognised once enough of the start has come (unless it was given), and a

@@ -40,7 +40,9 @@ struct Centre {
     TGeoPosition position;
     std::string name;
     ring::RingValues own = {};  // its own radius list, ring count, interval and radials
-    std::size_t line = 0;       // the line of its file where it stands, from 1; 0 when it has none
+    // The line of its file where the centre stands, from 1 (a CSV record's
+    // first line, a wpt element's start tag); 0 when it comes from no file.
+    std::size_t line = 0;
 };
 
 // What a ring file of any of these formats is made from: the rings the
@@ -253,10 +255,19 @@ private:
 // The formats a centre file can be in.
 enum class CentreFormat { Gpx, OziWaypoints, Csv };
 
+// What a centre file gives: its centres, in the file's order, and what its
+// reader passed over that the user should hear of, each note one line
+// "FILE:LINE: text" ("marks.csv:1: ignored columns 'No', 'Symbol'"), for the
+// caller to show; the readers print nothing.
+struct CentreFile {
+    std::vector<Centre> centres;
+    std::vector<std::string> notes;
+};
+
 // A reader: the centres of a whole file's text, named `name` in its errors
 // (the path, or rtl::StandardInputName). A UTF-8 byte-order mark at the start
 // is accepted.
-using CentreReader = std::vector<Centre> (*)(std::string_view text, const std::string& name);
+using CentreReader = CentreFile (*)(std::string_view text, const std::string& name);
 
 struct CentreFormatInfo {
     CentreFormat format;
@@ -285,31 +296,72 @@ inline constexpr std::size_t MaxLineBytes = 64 * 1024;
 // GPX by a "<" (as "<?xml" and "<gpx" begin) after any blanks, else CSV.
 CentreFormat recognisedCentreFormat(std::string_view start) noexcept;
 
-// Each reader refuses the file at its first bad line or element, returning
-// nothing then; InputError for a bad line. Latitudes must lie in -90..90 and
-// longitudes in -180..180. Names come out as UTF-8.
+// Each reader refuses the file at its first bad line or element with
+// InputError, naming the line and the column, field, attribute or element.
+// Latitudes must lie in -90..90 and longitudes in -180..180. Names come out
+// as UTF-8. Each centre's `line` is set.
 //
 // GPX 1.0 or 1.1: every wpt of the gpx element, with its lat and lon
-// attributes and its name, if any.
-std::vector<Centre> readGpxCentres(std::string_view text, const std::string& name);
+// attributes, its name, if any, and its values (radius, rings, interval,
+// radials) from the elements of those names, in any case and namespace, in
+// its <extensions>, and from its <desc>: a line of it, or a part of a line
+// after a ";", that is "key=value" with one of those keys (in any case) and
+// a value of the form the key takes (a whole number; distances separated by
+// commas) gives that value, and any other text is left alone. An extension
+// wins over the keys it goes with or instead of: radius over the keys
+// radius, rings and interval; rings over the keys rings and radius; interval
+// over interval and radius; radials over radials. A value given twice in the
+// extensions, or twice in the description, is refused naming both lines. A
+// name is the element's whole character data, across comments and CDATA
+// sections. The text is UTF-8, UTF-16, ISO-8859-1 or Windows-1252 as it
+// declares (UTF-8 that is not well-formed is read as Windows-1252); a
+// document type declaration is refused. A file with no waypoint but tracks
+// or routes is refused saying so ("holds no waypoint, only 3 tracks").
+CentreFile readGpxCentres(std::string_view text, const std::string& name);
 // OziExplorer waypoint file: four header lines (the second the datum, which
-// must be WGS 84), then a line a waypoint: number, name, latitude,
-// longitude, and further fields that are not read. Names are Windows-1252
-// (UTF-8 where the file starts with a byte-order mark), and OziExplorer's
-// stand-in for a comma in a name, character 209, is a comma again.
-std::vector<Centre> readOziCentres(std::string_view text, const std::string& name);
-// CSV: latitude,longitude[,name], decimal degrees with ".", with or without
-// the header line "latitude,longitude[,name]"; blank lines are skipped; a
-// field may be quoted with '"'.
-std::vector<Centre> readCsvCentres(std::string_view text, const std::string& name);
+// must be WGS 84, written in any case, with a blank, "-" or nothing before
+// the 84: WGS84, wgs 84, WGS-84), then a line a waypoint: number, name,
+// latitude, longitude, and further fields that are not read; lines end in
+// CR LF, LF or CR. Names are Windows-1252, and OziExplorer's stand-in for a
+// comma in a name, character 209, is a comma again; in a file that starts
+// with a UTF-8 byte-order mark names are UTF-8 (a name that is not
+// well-formed UTF-8 is read as Windows-1252, stand-in included).
+CentreFile readOziCentres(std::string_view text, const std::string& name);
+// CSV, as spreadsheets, GIS programs and GPSBabel's unicsv write it.
+//
+// With a header (a first line whose first field is no coordinate), columns
+// are found by their names, in any order, in any case, blanks around them
+// ignored: the latitude (latitude, lat, y), the longitude (longitude, lon,
+// long, lng, x), the name (name, ident, waypoint, title) and the centre's
+// values (radius, rings, interval, radials); other columns are ignored, and
+// a note names them. The header's separator, comma, semicolon or tab, is
+// the file's; a first line "sep=;" (as spreadsheets write) sets it instead.
+// With a semicolon or a tab, a comma between two digits is a decimal comma,
+// in the coordinates and the values alike ("51,5", "1,5km"). A column named
+// twice is refused, and so is a line with more fields than the header unless
+// the fields beyond it are empty; a line with fewer leaves the missing
+// values empty. Without a header: latitude,longitude[,name], separated by
+// commas.
+//
+// Fields are quoted as RFC 4180 has it ('"', "" for one quote, separators
+// and line breaks inside quotes); lines end in CR LF, LF or CR; blank lines
+// are skipped. A coordinate is decimal degrees, with an optional degree sign
+// and an optional hemisphere letter before or after it ("1.234°S", "S
+// 1.234"; N or S in a latitude, E or W in a longitude; a sign with a letter
+// is refused). The text is UTF-8 where it is well-formed UTF-8, otherwise
+// Windows-1252.
+CentreFile readCsvCentres(std::string_view text, const std::string& name);
 
 // The reader of `format` on a whole text.
-std::vector<Centre> readCentreText(std::string_view text, const std::string& name, CentreFormat format);
+CentreFile readCentreText(std::string_view text, const std::string& name, CentreFormat format);
 // The file at `path` (UTF-8) by the reader of its extension; InputError
 // (line 0) for another extension, rtl::InOutError when it cannot be read.
-std::vector<Centre> readCentres(const std::string& path);
+CentreFile readCentreFile(const std::string& path);
 // Everything `input` holds (a file, or rtl::InputFile::standardInput()),
 // in `format`, or in the format recognisedCentreFormat finds at its start.
+CentreFile readCentreFile(rtl::InputFile& input, std::optional<CentreFormat> format);
+// The centres alone of readCentreFile, its notes dropped.
+std::vector<Centre> readCentres(const std::string& path);
 std::vector<Centre> readCentres(rtl::InputFile& input, std::optional<CentreFormat> format);
 
 // ---------------------------------------------------------- file names

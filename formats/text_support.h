@@ -1,5 +1,5 @@
-// Texts the format files share: coordinates, decimals, XML escaping, lines
-// and the ellipsoid's name. Not part of the unit's interface.
+// Texts the format files share: coordinates, decimals, XML escaping and the
+// ellipsoid's name. Not part of the unit's interface.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +28,6 @@ std::string xmlEscaped(std::string_view text);
 
 // Whether `text` ends in `end`, ASCII letters compared without regard to case.
 bool endsWithIgnoringCase(std::string_view text, std::string_view end) noexcept;
-
-// The lines of a text, each without its LF or CR LF.
-std::vector<std::string_view> textLines(std::string_view text);
 
 // The name of the ellipsoid of a code, as GetGeoid gives it ("WGS_84").
 std::string ellipsoidName(std::int32_t code);

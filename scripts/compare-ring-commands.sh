@@ -24,6 +24,15 @@ make_inputs() {
         printf 'latitude,longitude,name\n47.3769,8.5417,Zürich HB\n55.7558,37.6173,Москва\n-0.5,179.9,"Date line, east"\n' \
             >"$in/marks.csv"
         printf '10,20\r\n-10.5,-20.25\r\n' >"$in/plain.csv"
+        # A spreadsheet's semicolons and decimal commas, a column ignored.
+        printf '\xef\xbb\xbfName;Latitude;Longitude;Radius;Remark\r\nPier;-33,9071;18,4224;1,5km;"a;\nb"\r\n;;;;\r\n' \
+            >"$in/sheet.csv"
+        # GPX read by XmlLite on Windows: a name across a comment and CDATA,
+        # values in extensions and desc keys, and one of tracks alone.
+        printf '<?xml version="1.0" encoding="UTF-8"?>\n<gpx version="1.1" creator="t" xmlns="http://www.topografix.com/GPX/1/1" xmlns:h="https://halomark.org/xmlns/rings/1">\n<wpt lat="47.3769" lon="8.5417"><name>Z\xc3\xbcrich<!-- HB --> <![CDATA[HB & Co]]></name><desc>Station\nRadials=4</desc><extensions><h:Rings>2</h:Rings></extensions></wpt>\n<wpt lat="-0.5" lon="179.9"><name>\xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0</name></wpt>\n</gpx>\n' \
+            >"$in/marks.gpx"
+        printf '<?xml version="1.0"?>\n<gpx version="1.1" creator="t"><trk><trkseg><trkpt lat="1" lon="2"/></trkseg></trk></gpx>\n' \
+            >"$in/tracks.gpx"
         # Windows-1252 names: "Café" and "Bärenstein".
         printf 'OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\ngarmin\r\n1,Caf\xe9,-33.906000,18.421000,,0,1,3,0,65535,,0,0,0,-777,6,0,17\r\n2,B\xe4renstein,50.5,12.9,,0,1,3,0,65535,,0,0,0,-777,6,0,17\r\n' \
             >"$in/marks.wpt"

@@ -24,12 +24,13 @@ flags=(-std=c++20 -O2 -DNDEBUG -Wall -Wextra -Wfloat-conversion -ffp-contract=of
 i686_flags=(-m32 -march=pentiumpro -mfpmath=387 -mno-sse)
 x86_64_flags=(-m64 -march=x86-64)
 
-# Every portable and POSIX source of the layers; the GPX centre reader needs
-# pugixml, which Debian has for the build machine's word size only.
+# Every portable and POSIX source of the layers but the centre readers,
+# which the driver does not call: the GPX one needs pugixml, which Debian has
+# for the build machine's word size only.
 sources=()
 for file in rtl/*.cpp geodesy/*.cpp ring/*.cpp formats/*.cpp; do
     case "$file" in
-        *_windows.cpp | formats/gpx_centres.cpp) ;;
+        *_windows.cpp | formats/*_centres.cpp | formats/centre_files.cpp | formats/xml_reading*.cpp) ;;
         *) sources+=("$file") ;;
     esac
 done

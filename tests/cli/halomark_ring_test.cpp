@@ -610,9 +610,17 @@ const PreparedRunCase PreparedRuns[] = {
      "halomark-ring: --output: cannot write standard output: Disk full\n", nullptr, true},
     {"CentresFromStandardInputWithABadLine", {{"c.csv", "latitude,longitude\n1,2\n3,x\n"}},
      {"--centres", "-", "--radius", "5", "--output", "r.gpx"}, 2, "",
-     "halomark-ring: --centres: standard input:3: longitude 'x' is not a number\n", "c.csv"},
+     "halomark-ring: --centres: standard input:3: column 'longitude': 'x' is not a number\n", "c.csv"},
     {"NoCentresFromStandardInput", {{"c.csv", ""}}, {"--centres", "-", "--radius", "5", "--output", "r.gpx"}, 2, "",
      "halomark-ring: --centres: standard input holds no waypoint\n", "c.csv"},
+    // The columns a CSV file holds beside those read are named once on
+    // standard error; the file is written all the same.
+    {"IgnoredColumnsNamedOnce", {{"c.csv", "No,Latitude,Longitude,Name,Symbol\n1,1,2,A,Flag\n2,3,4,B,Pin\n"}},
+     {"--centres", "-", "--radius", "5", "--output", "r.gpx"}, 0,
+     "halomark-ring: wrote 722 points (2 rings around 2 centres) to r.gpx\n",
+     "halomark-ring: --centres: standard input:1: ignored columns 'No', 'Symbol'\n", "c.csv"},
+    {"OnlyTracksSaysSo", {{"t.gpx", "<gpx>\n<trk/><trk/></gpx>\n"}}, {"--centres", "t.gpx", "--radius", "5", "--output", "r.gpx"},
+     2, "", "halomark-ring: --centres: t.gpx:1: holds no waypoint, only 2 tracks\n"},
     // The closing line counts in the singular where it counts one.
     {"OneRingAroundOneCentre", {{"c.csv", "1,2\n"}}, {"--centres", "c.csv", "--radius", "5", "--output", "r.gpx"}, 0,
      "halomark-ring: wrote 361 points (1 ring around 1 centre) to r.gpx\n", ""},

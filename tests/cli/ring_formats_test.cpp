@@ -461,8 +461,8 @@ TEST_P(BadCentreFileTest, RefusedAtItsLineWithNothingWritten)
 }
 
 const BadCentresCase BadCentreFiles[] = {
-    {"CsvLongitudeNotANumber", "c.csv", "latitude,longitude\n1,2\n3,x\n", ":3: longitude 'x' is not a number"},
-    {"CsvLatitudeBeyondTheNorthPole", "c.csv", "1,2\n\n90.5,2\n", ":3: latitude outside -90..90"},
+    {"CsvLongitudeNotANumber", "c.csv", "latitude,longitude\n1,2\n3,x\n", ":3: column 'longitude': 'x' is not a number"},
+    {"CsvLatitudeBeyondTheNorthPole", "c.csv", "1,2\n\n90.5,2\n", ":3: column 1 (latitude): latitude outside -90..90"},
     {"GpxWaypointWithoutLongitude", "c.gpx", std::string(GpxStart) + "<wpt lat=\"1\" lon=\"2\"/>\n<wpt lat=\"1\"/>\n</gpx>\n",
      ":4: wpt without a lon attribute"},
     {"OziWaypointsOnAnotherDatum", "c.wpt", "OziExplorer Waypoint File Version 1.1\r\nEuropean 1950\r\nReserved 2\r\n"

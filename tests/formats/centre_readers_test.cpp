@@ -54,8 +54,9 @@ const ReadCase Reads[] = {
     {"CsvWithoutHeaderCrLfAndBlankLines", "c.CSV", "\xEF\xBB\xBF" "10,20\r\n\r\n-10.5,-20.25,  B  \r\n",
      {{{10, 20}, ""}, {{-10.5L, -20.25L}, "B"}}, 0, nullptr},
     {"CsvQuotedQuote", "c.csv", "1,2,\"say \"\"hi\"\"\"\n", {{{1, 2}, "say \"hi\""}}, 0, nullptr},
-    {"CsvNotANumber", "c.csv", "latitude,longitude\n1,2\n1,x2\n", {}, 3, "longitude 'x2' is not a number"},
-    {"CsvHeaderOnlyOnTheFirstLine", "c.csv", "1,2\nlatitude,longitude\n", {}, 2, "latitude 'latitude'"},
+    {"CsvNotANumber", "c.csv", "latitude,longitude\n1,2\n1,x2\n", {}, 3, "column 'longitude': 'x2' is not a number"},
+    {"CsvHeaderOnlyOnTheFirstLine", "c.csv", "1,2\nlatitude,longitude\n", {}, 2,
+     "column 1 (latitude): 'latitude' is not a number"},
     {"CsvTooFewFields", "c.csv", "1,2\n3\n", {}, 2, "found 1 fields"},
     {"CsvTooManyFields", "c.csv", "1,2,a,b\n", {}, 1, "found 4 fields"},
     {"CsvLatitudeBeyondThePole", "c.csv", "90.5,0\n", {}, 1, "latitude outside -90..90"},
@@ -91,12 +92,17 @@ const ReadCase Reads[] = {
     // Texts: UTF-8 out, whatever the file's code page.
     {"CsvWindows1252Name", "c.csv", "1,2,Caf\xE9 \x80\n", {{{1, 2}, "Caf\xC3\xA9 \xE2\x82\xAC"}}, 0, nullptr},
     {"CsvUtf8NameKept", "c.csv", "1,2,Caf\xC3\xA9\n", {{{1, 2}, "Caf\xC3\xA9"}}, 0, nullptr},
-    {"CsvWindows1252InARefusal", "c.csv", "1,\xE9\n", {}, 1, "longitude '\xC3\xA9' is not a number"},
+    {"CsvWindows1252InARefusal", "c.csv", "1,\xE9\n", {}, 1, "column 2 (longitude): '\xC3\xA9' is not a number"},
     {"OziCommaStandIn", "w.wpt", std::string(OziHeader) + "1,Harbour\xD1 North,10,20\r\n",
      {{{10, 20}, "Harbour, North"}}, 0, nullptr},
     // A byte-order mark in every format.
     {"CsvWithByteOrderMark", "c.csv", "\xEF\xBB\xBF" "latitude,longitude\n1,2\n", {{{1, 2}, ""}}, 0, nullptr},
-    {"OziWithByteOrderMark", "w.wpt", "\xEF\xBB\xBF" + std::string(OziHeader) + "1,Caf\xC3\xA9\xC3\x91 Nord,10,20\r\n",
+    // After a byte-order mark the file is UTF-8 throughout, where "Ñ" is a
+    // letter; a name that is not UTF-8 is still OziExplorer's, stand-in and all.
+    {"OziWithByteOrderMark", "w.wpt", "\xEF\xBB\xBF" + std::string(OziHeader) + "1,ESPA\xC3\x91" "A,10,20\r\n",
+     {{{10, 20}, "ESPA\xC3\x91" "A"}}, 0, nullptr},
+    {"OziWithByteOrderMarkAndAWindows1252Name", "w.wpt",
+     "\xEF\xBB\xBF" + std::string(OziHeader) + "1,Caf\xE9\xD1 Nord,10,20\r\n",
      {{{10, 20}, "Caf\xC3\xA9, Nord"}}, 0, nullptr},
     {"GpxWithByteOrderMark", "g.gpx", "\xEF\xBB\xBF" + std::string(GpxStart) + "<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n",
      {{{1, 2}, ""}}, 0, nullptr},
@@ -112,9 +118,10 @@ const ReadCase Reads[] = {
     {"CsvHeaderXYSemicolon", "c.csv", "x;y\n18.4;-33.9\n", {{{-33.9L, 18.4L}, ""}}, 0, nullptr},
     {"CsvHeaderQuoted", "c.csv", "\"lat\",\"lon\"\n1,2\n", {{{1, 2}, ""}}, 0, nullptr},
     {"CsvHeaderUnknownNamesTheExpected", "c.csv", "northing,easting\n1,2\n", {}, 1,
-     "expected a centre or the header latitude,longitude[,name] (latitude, lat or y; longitude, lon, lng or x"},
-    {"CsvHeaderLatitudeTwiceNamesTheExpected", "c.csv", "lat,y\n1,2\n", {}, 1, "found 'lat,y'"},
-    {"CsvSemicolonsWithoutHeader", "c.csv", "1;2\n", {}, 1, "expected a centre or the header"},
+     "expected a centre or a header naming the latitude (latitude, lat or y) and the longitude (longitude, lon, long, "
+     "lng or x) in any case, separated by ',', ';' or a tab, found 'northing,easting'"},
+    {"CsvHeaderLatitudeTwice", "c.csv", "lat,y\n1,2\n", {}, 1, "columns 1 'lat' and 2 'y' both give the latitude"},
+    {"CsvSemicolonsWithoutHeader", "c.csv", "1;2\n", {}, 1, "expected a centre or a header naming the latitude"},
     // Lines beyond 64 KiB, refused with their number.
     {"CsvLineLongerThan64KiB", "c.csv", "1,2\n1,2," + std::string(70000, 'a') + "\n", {}, 2,
      "a line longer than 65536 bytes"},
@@ -290,7 +297,7 @@ const StandardInputCase StandardInputs[] = {
     {"CsvRecognised", "lat;lon\n1;2\n", std::nullopt, 1, nullptr},
     {"ShorterThanTheRecognitionNeeds", "1,2", std::nullopt, 1, nullptr},
     {"ManyPiecesOfCsv", manyCsvLines(), std::nullopt, 20000, nullptr},
-    {"FormatGivenOverTheContent", "<wpt>\n", formats::CentreFormat::Csv, 1, "expected a centre or the header"},
+    {"FormatGivenOverTheContent", "<wpt>\n", formats::CentreFormat::Csv, 1, "expected a centre or a header"},
     {"OziGivenOfACsv", "1,2\n", formats::CentreFormat::OziWaypoints, 1, "not an OziExplorer waypoint file"},
     {"LongLineRecognisedAsCsv", std::string(200000, '\0'), std::nullopt, 1, "a line longer than 65536 bytes"},
 };

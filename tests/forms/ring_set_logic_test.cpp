@@ -565,7 +565,7 @@ INSTANTIATE_TEST_SUITE_P(
                       c.centreFromFile = true;
                       c.centreFile = f + "bad.csv";
                   },
-                  "Error: FOLDERbad.csv:2: latitude outside -90..90.", RingSetControl::CentreFile},
+                  "Error: FOLDERbad.csv:2: column 1 (latitude): latitude outside -90..90.", RingSetControl::CentreFile},
         CheckCase{"BadInterval", [](auto& c, auto&) { c.interval = "1,5"; },
                   "Error: Interval: '1,5' is not a distance: a number such as 1500, 1.5 or 1.5e3 with an optional "
                   "unit m, km, nm, mi or ft.",
