@@ -379,6 +379,11 @@ void RingSetLogic::btnCreateClick()
         fail(Control::FileName, std::string(create_texts::NoFileNameText));
         return;
     }
+    if (const std::optional<std::string> fault = create_texts::deviceNameFault(
+            oneFileEach ? std::string() : fileNameForFormat(rtl::trim(choices.fileName), choices.format))) {
+        fail(Control::FileName, *fault);
+        return;
+    }
     if (!choices.centreFromFile && start_.centre.Latitude == 0 && start_.centre.Longitude == 0 &&
         view_.showMessage(MessageKind::Confirmation, std::string(create_texts::ZeroCentreText)) != MessageAnswer::Yes)
         return;

@@ -573,7 +573,17 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoDirectory", [](auto& c, auto&) { c.directory = "  "; },
                   "Error: No destination directory selected for file. Please select one.", RingSetControl::Directory},
         CheckCase{"NoFileName", [](auto& c, auto&) { c.fileName = ""; },
-                  "Error: No destination filename. Please specify one", RingSetControl::FileName}),
+                  "Error: No destination filename. Please specify one", RingSetControl::FileName},
+        // A name Windows keeps for a device, as it would be written (with the
+        // format's extension).
+        CheckCase{"DeviceFileNameWithABlankBeforeTheExtension", [](auto& c, auto&) { c.fileName = "NUL .a"; },
+                  "Error: Windows keeps the name \"NUL .a.plt\" for its device NUL, so no file can have it. "
+                  "Please specify another filename.",
+                  RingSetControl::FileName},
+        CheckCase{"DeviceFileNameGetsTheFormatsExtension", [](auto& c, auto&) { c.fileName = " con "; },
+                  "Error: Windows keeps the name \"con.plt\" for its device CON, so no file can have it. "
+                  "Please specify another filename.",
+                  RingSetControl::FileName}),
     rowName<CheckCase>);
 
 // ------------------------------------------------------- Create's writing
