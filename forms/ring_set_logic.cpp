@@ -25,6 +25,7 @@ using Control = RingSetControl;
 constexpr std::string_view NoCentreFileText = "Error: No waypoint file selected. Please select one.";
 constexpr std::string_view NoWaypointText = " holds no waypoint. Please select another file.";
 constexpr std::string_view UnreadableStart = "Error: Cannot read the waypoint file ";
+constexpr std::string_view UnwritableStart = "Error: Cannot write ";
 constexpr std::string_view BadRingCountStart = "Error: The ring count must lie between 1 and ";
 constexpr std::string_view BadIntervalStart = "Error: The interval ";
 constexpr std::string_view BadRadiusStart = "Error: The radius ";
@@ -344,7 +345,8 @@ std::optional<std::vector<formats::Centre>> RingSetLogic::centres(const RingSetC
     } catch (const formats::InputError& error) {
         fail(Control::CentreFile, std::string("Error: ") + error.what() + ".");
     } catch (const rtl::InOutError& error) {
-        fail(Control::CentreFile, std::string(UnreadableStart) + quoted(path) + ": " + error.what() + ".");
+        fail(Control::CentreFile, std::string(UnreadableStart) + quoted(path) + ": " +
+                                      rtl::ioFailureExplained(rtl::IoAccess::Read, path, error) + ".");
     }
     return std::nullopt;
 }
@@ -417,26 +419,34 @@ void RingSetLogic::btnCreateClick()
     set.points = choices.points;
     set.radials = choices.radials;
     std::string message;
-    if (oneFileEach) {
-        // Every file complete beside its target before any is moved.
-        rtl::ReplacementBatch batch;
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            set.centres.assign(1, (*centreList)[i]);
-            formats::writeRingFile(choices.format, set, paths[i]);
+    try {
+        if (oneFileEach) {
+            // Every file complete beside its target before any is moved.
+            rtl::ReplacementBatch batch;
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                set.centres.assign(1, (*centreList)[i]);
+                formats::writeRingFile(choices.format, set, paths[i]);
+            }
+            batch.commit();
+            message = "Your " + std::to_string(paths.size()) + std::string(SavedManyMiddle) +
+                      quoted(rtl::trim(choices.directory));
+        } else {
+            set.centres = *centreList;
+            formats::writeRingFile(choices.format, set, paths.front());
+            message = std::string(SavedOneStart) + quoted(paths.front());
+            if (choices.autoLoad && autoLoadApplies(choices)) {
+                if (ozi_.oziLoadTRKfile(ring::CreateTrackNumber, paths.front()) == 0)
+                    message += std::string(create_texts::LoadedText) + std::to_string(ring::CreateTrackNumber);
+                else
+                    message += std::string(create_texts::NotLoadedText);
+            }
         }
-        batch.commit();
-        message = "Your " + std::to_string(paths.size()) + std::string(SavedManyMiddle) +
-                  quoted(rtl::trim(choices.directory));
-    } else {
-        set.centres = *centreList;
-        formats::writeRingFile(choices.format, set, paths.front());
-        message = std::string(SavedOneStart) + quoted(paths.front());
-        if (choices.autoLoad && autoLoadApplies(choices)) {
-            if (ozi_.oziLoadTRKfile(ring::CreateTrackNumber, paths.front()) == 0)
-                message += std::string(create_texts::LoadedText) + std::to_string(ring::CreateTrackNumber);
-            else
-                message += std::string(create_texts::NotLoadedText);
-        }
+    } catch (const rtl::InOutError& error) {
+        // The file named, and what is wrong with it in words.
+        const std::string& path = error.path().empty() ? paths.front() : error.path();
+        fail(Control::Directory, std::string(UnwritableStart) + quoted(path) + ": " +
+                                     rtl::ioFailureExplained(rtl::IoAccess::Write, path, error) + ".");
+        return;
     }
     view_.showMessage(MessageKind::Information, message);
 }

@@ -6,6 +6,7 @@
 // Windows too.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "forms/ring_set_logic.h"
 #include "forms/ring_set_preview.h"
 #include "ozi/ozi_double.h"
+#include "rtl/file_io.h"
 #include "settings/ini_file.h"
 
 namespace {
@@ -549,7 +551,8 @@ INSTANTIATE_TEST_SUITE_P(
                       c.centreFromFile = true;
                       c.centreFile = f + "none.csv";
                   },
-                  "Error: Cannot read the waypoint file \"FOLDERnone.csv\": File not found.", RingSetControl::CentreFile},
+                  "Error: Cannot read the waypoint file \"FOLDERnone.csv\": the file does not exist (File not found).",
+                  RingSetControl::CentreFile},
         CheckCase{"CentreFileOfNoWaypoint",
                   [](auto& c, auto& f) {
                       c.centreFromFile = true;
@@ -693,15 +696,63 @@ TEST_F(RingSetCreateTest, WritesOneFileAWaypointNamedAfterIt)
     EXPECT_TRUE(ozi.loadCalls().empty());
 }
 
-TEST_F(RingSetCreateTest, AWriteThatFailsLeavesTheHandlerWithoutABox)
+// A write that fails is the window's error box: the file named and what is
+// wrong with it in words, the system's text beside them; nothing is left.
+struct WriteFailureCase {
+    const char* name;
+    bool missingDirectory;
+    bool oneFileEach;
+    int writeErrno;   // the first write fails with it; 0: no failure planned
+    int commitErrno;  // the move over the target fails with it; 0: none
+    const char* file;    // the file named, in the test's folder
+    std::string reason;  // what follows its name; "FOLDER" is the folder
+};
+void PrintTo(const WriteFailureCase& c, std::ostream* out) { *out << c.name; }
+
+class RingSetWriteFailureTest : public RingSetCreateTest, public ::testing::WithParamInterface<WriteFailureCase> {
+protected:
+    void TearDown() override { rtl::fault_injection::clear(); }
+};
+
+TEST_P(RingSetWriteFailureTest, NamesTheFileInAnErrorBox)
 {
+    const WriteFailureCase& c = GetParam();
     open();
+    writeFile(folder / "marks.csv", "latitude,longitude,name\n10,20,Harbour\n11,21,Pier\n");
     forms::RingSetChoices choices;
-    choices.directory = inFolder("missing");
-    type(choices);
-    window.shown.clear();
-    EXPECT_THROW(logic->btnCreateClick(), rtl::InOutError);
-    EXPECT_TRUE(window.shown.empty());
+    choices.directory = c.missingDirectory ? inFolder("missing") : folder.string();
+    choices.centreFromFile = c.oneFileEach;
+    choices.centreFile = inFolder("marks.csv");
+    choices.oneFileEach = c.oneFileEach;
+    if (c.writeErrno != 0)
+        rtl::fault_injection::failNthWrite(1, c.writeErrno);
+    if (c.commitErrno != 0)
+        rtl::fault_injection::failNextCommit(c.commitErrno);
+    const auto shown = create(choices);
+
+    std::string reason = c.reason;
+    if (const std::size_t at = reason.find("FOLDER"); at != std::string::npos)
+        reason.replace(at, 6, folder.string());
+    const std::string file = c.missingDirectory ? inFolder("missing") + Separator + c.file : inFolder(c.file);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (forms_test::ShownMessage{MessageKind::Error, "Error: Cannot write \"" + file + "\": " + reason}));
+    EXPECT_EQ(window.focusMoves, std::vector<RingSetControl>{RingSetControl::Directory});
+    EXPECT_FALSE(fs::exists(folder / c.file));
+    EXPECT_TRUE(ozi.loadCalls().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RingSet, RingSetWriteFailureTest,
+    ::testing::Values(
+        WriteFailureCase{"MissingDirectory", true, false, 0, 0, "rings.plt",
+                         "the directory FOLDER" + Separator + "missing does not exist (Invalid filename)."},
+        WriteFailureCase{"DiskFull", false, false, ENOSPC, 0, "rings.plt", "the disk is full (Disk full)."},
+        WriteFailureCase{"ReadOnlyFileSystem", false, false, EROFS, 0, "rings.plt",
+                         "the file system is read-only (File access denied)."},
+        WriteFailureCase{"DeviceError", false, false, EIO, 0, "rings.plt", "input/output error (I/O error 29)."},
+        WriteFailureCase{"MoveRefused", false, false, 0, EACCES, "rings.plt", "permission denied (File access denied)."},
+        // One file a waypoint: the one that failed is named.
+        WriteFailureCase{"OneFileEachDiskFull", false, true, ENOSPC, 0, "Harbour.plt", "the disk is full (Disk full)."}),
+    rowName<WriteFailureCase>);
 
 }  // namespace
