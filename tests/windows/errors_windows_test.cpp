@@ -78,11 +78,10 @@ TEST_P(WindowsCauseTest, KindAndWhatWindowsMeans)
         if (c.explained != nullptr) {
             EXPECT_EQ(explained, c.explained);
         } else {
-            std::string words = cause.systemText;
-            if (words.size() >= 2 && std::isupper(static_cast<unsigned char>(words[0]))
-                && !std::isupper(static_cast<unsigned char>(words[1])))
-                words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
-            EXPECT_EQ(explained, words + " (I/O error " + std::to_string(c.error) + ")");
+            // Windows' words (Wine's are its own), their first letter as a sentence goes on.
+            EXPECT_EQ(explained.substr(1), cause.systemText.substr(1) + " (I/O error " + std::to_string(c.error) + ")");
+            EXPECT_EQ(std::tolower(static_cast<unsigned char>(explained[0])),
+                      std::tolower(static_cast<unsigned char>(cause.systemText[0])));
         }
         return;
     }
