@@ -6,6 +6,7 @@
 // Windows too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -246,6 +247,60 @@ INSTANTIATE_TEST_SUITE_P(
                     // 80 px at 86 / 3000 px a metre: 2790 m, so 2000 m.
                     {6, 194}, {6 + 2000 * 86.0 / 3000, 194}, "2000 m"}),
     rowName<PreviewCase>);
+
+// The texts' corners keep clear of the lines they label, so that a text of
+// any size (a larger font, 144 pixels an inch) grows away from its line: the
+// scale bar's label above the ticks, the "N" left of the arrow's head, both
+// inside the preview.
+struct TextPlaceCase {
+    const char* name;
+    int width, height;
+    forms::PreviewPoint labelBottomLeft, northTopRight;
+};
+void PrintTo(const TextPlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class PreviewTextPlaceTest : public ::testing::TestWithParam<TextPlaceCase> {};
+
+TEST_P(PreviewTextPlaceTest, ClearOfTheirLines)
+{
+    const TextPlaceCase& c = GetParam();
+    forms::PreviewShape shape;
+    shape.radii.push_back(*ring::parseRadius("1km"));
+    const forms::PreviewDrawing drawing = forms::previewDrawing(shape, c.width, c.height);
+    ASSERT_TRUE(drawing.hasScaleBar);
+    const forms::PreviewScaleBar& bar = drawing.scaleBar;
+    expectNear(bar.labelBottomLeft, c.labelBottomLeft, "the label's corner");
+    expectNear(drawing.northLabelTopRight, c.northTopRight, "the letter's corner");
+
+    EXPECT_GT(bar.tickHeight, 0);
+    EXPECT_EQ(bar.labelBottomLeft.x, bar.from.x) << "the label starts with the bar";
+    EXPECT_EQ(bar.labelBottomLeft.y, std::min(bar.from.y, bar.to.y) - bar.tickHeight - forms::PreviewTextGap);
+    // The head's strokes go down from the tip, one either side.
+    EXPECT_LT(drawing.northHeadLeft.x, drawing.northTo.x);
+    EXPECT_GT(drawing.northHeadRight.x, drawing.northTo.x);
+    EXPECT_GT(drawing.northHeadLeft.y, drawing.northTo.y);
+    EXPECT_EQ(drawing.northHeadLeft.y, drawing.northHeadRight.y);
+    const double arrowLeft = std::min({drawing.northHeadLeft.x, drawing.northTo.x, drawing.northFrom.x});
+    EXPECT_EQ(drawing.northLabelTopRight.x, arrowLeft - forms::PreviewTextGap);
+    EXPECT_EQ(drawing.northLabelTopRight.y, drawing.northTo.y) << "the letter level with the tip";
+    for (const forms::PreviewPoint& corner : {bar.labelBottomLeft, drawing.northLabelTopRight}) {
+        EXPECT_GE(corner.x, 0);
+        EXPECT_LE(corner.x, c.width);
+        EXPECT_GE(corner.y, 0);
+        EXPECT_LE(corner.y, c.height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RingSet, PreviewTextPlaceTest,
+    ::testing::Values(
+        // Bar 6 pixels in, ticks of 4, a gap of 2; tip 7 pixels in, head 3 either side, a gap of 2.
+        TextPlaceCase{"Square", 200, 200, {6, 188}, {188, 7}},
+        TextPlaceCase{"Wide", 300, 200, {6, 188}, {288, 7}},
+        // The window's preview, 220 by 312 designed pixels, at 96 and at 144 pixels an inch.
+        TextPlaceCase{"Designed", 220, 312, {6, 300}, {208, 7}},
+        TextPlaceCase{"DesignedAt144PixelsAnInch", 330, 468, {6, 456}, {318, 7}}),
+    rowName<TextPlaceCase>);
 
 TEST(RingSetPreview, WithoutRingsShowsTheCentreAlone)
 {
