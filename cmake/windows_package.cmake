@@ -5,7 +5,16 @@
 # in. The i686 build is the one users take; an x86-64 build names its archive
 # "-win64".
 install(TARGETS halomark halomark-ring RUNTIME DESTINATION .)
-# Plain text with Windows' line ends, for Notepad; its version is the project's.
+# Plain text with Windows' line ends, for Notepad; its version is the
+# project's, and what it says of the library this build's.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(HALOMARK_GUIDE_PROGRAM_BITS "halomark.exe is a 32-bit program, as the library is.")
+else()
+    # configure_file writes a value's own line ends as they are.
+    string(JOIN "\r\n" HALOMARK_GUIDE_PROGRAM_BITS
+        "This halomark.exe is a 64-bit program, which cannot load the 32-bit"
+        "library: to link with OziExplorer, take the win32 archive instead.")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/packaging/README-Windows.txt.in ${CMAKE_BINARY_DIR}/README-Windows.txt @ONLY
                NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/README-Windows.txt ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
