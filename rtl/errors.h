@@ -52,8 +52,9 @@ struct IoCause {
 class InOutError : public Exception {
 public:
     // path: the file the operation was about; kept for callers that name it
-    // (the command-line tool), never part of what(). The cause is the
-    // code's own (IoFault::Other without words for a code without a text).
+    // (the command-line tool), never part of what(). Its cause is the
+    // code's kind (FileNotFound for 2, DiskFull for 101, Other for a code
+    // without a text of its own), without the system's words.
     explicit InOutError(int code, std::string path = {});
     // The same with the platform's account of it (raiseIoError and
     // raiseWindowsIoError give it).
