@@ -21,6 +21,7 @@
 #include "formats/formats.h"
 #include "geodesy/DS02GEO.h"
 #include "ring/DS04RING.h"
+#include "rtl/degree_signs.h"
 #include "rtl/errors.h"
 #include "rtl/number_conversion.h"
 #include "rtl/text.h"
@@ -145,15 +146,37 @@ const geodesy::PositionFormat& coordinateFormat(std::string_view text)
                       rowNames(geodesy::positionFormats()));
 }
 
-// A coordinate as the user typed it (UTF-8): its hemisphere letters first,
-// since the parsers take any of them anywhere as the sign; then a text that
-// does not convert is refused quoting it, with the parser's message as the
-// cause; one that converts must still be in the format's layout, with
-// minutes and seconds below 60, and in range.
+// The first character of `utf8` that Windows-1252 has no byte for (a byte
+// that is not UTF-8 included), or "".
+std::string firstWithoutCp1252Byte(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t length = 1;  // the lead byte and its continuation bytes
+        while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+            ++length;
+        const std::string_view character = utf8.substr(i, length);
+        if (rtl::cp1252ToUtf8(rtl::utf8ToCp1252(character)) != character)
+            return std::string(character);
+        i += length;
+    }
+    return {};
+}
+
+// A coordinate as the user typed it (UTF-8): the look-alikes of the degree
+// sign taken as it, before the text is narrowed to Windows-1252 (which has
+// no ˚), and a character Windows-1252 lacks refused by name, so that no
+// message shows a "?" for it; then its hemisphere letters, since the parsers
+// take any of them anywhere as the sign; then a text that does not convert is
+// refused quoting it, with the parser's message as the cause; one that
+// converts must still be in the format's layout, with minutes and seconds
+// below 60, and in range. Every message quotes the text as typed.
 double coordinate(const geodesy::PositionFormat& format, std::int32_t kind, Id id, std::string_view utf8Text)
 {
     const std::string option = n(id);
-    const std::string text = rtl::utf8ToCp1252(utf8Text);
+    const std::string signs = rtl::withDegreeSigns(utf8Text);
+    if (const std::string stray = firstWithoutCp1252Byte(signs); !stray.empty())
+        refuseCoordinateText(format, kind, option, utf8Text, "'" + stray + "' has no place in a coordinate");
+    const std::string text = rtl::utf8ToCp1252(signs);
     checkHemisphereLetters(kind, option, text, utf8Text);
     double degrees = 0;
     try {

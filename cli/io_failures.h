@@ -1,7 +1,9 @@
 // halomark-ring's line for an input/output failure: the path, what is wrong
-// with it as the file system shows it after the failure, and the system's
-// text, as in "cannot write out/ring.plt: the directory out does not exist
-// (Invalid filename)".
+// with it in words (rtl::ioFailureReason: as the file system shows it after
+// the failure, else the kind of failure, else the system's own words) and
+// the error's text, as in "cannot write out/ring.plt: the directory out does
+// not exist (Invalid filename)" or "cannot write standard output: the pipe's
+// reader has closed it (I/O error 32)".
 #pragma once
 
 #include <string>

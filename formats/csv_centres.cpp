@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "formats/centre_reading.h"
+#include "rtl/degree_signs.h"
 #include "rtl/number_conversion.h"
 #include "rtl/text.h"
 
@@ -161,7 +162,8 @@ CoordinateReading readCoordinate(std::string_view field, Role role, bool decimal
     const std::string what(RoleTable[static_cast<std::size_t>(role)].what);
     const std::string given = rtl::trim(field);
     const std::string_view own = role == Role::Latitude ? "NS" : "EW", other = role == Role::Latitude ? "EW" : "NS";
-    std::string number = given;
+    // º and ˚ typed or pasted for the degree sign are read as it.
+    std::string number = rtl::withDegreeSigns(given);
     char letter = 0;
     if (!number.empty() && std::string_view("NSEW").find(number.back()) != std::string_view::npos) {
         letter = number.back();

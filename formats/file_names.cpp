@@ -1,37 +1,20 @@
 // File names a centre for --output-dir, safe on Windows, macOS and Linux
 // alike: the strictest rules of the three (Windows's reserved characters and
-// device names, and case-insensitive names) apply everywhere.
-#include <array>
-#include <cctype>
+// device names, rtl/windows_device_names.h, and case-insensitive names) apply
+// everywhere.
 #include <set>
 
 #include "formats/formats.h"
 #include "rtl/text.h"
+#include "rtl/windows_device_names.h"
 
 namespace formats {
 
 namespace {
 
 constexpr std::string_view Reserved = "\\/:*?\"<>|";
-// Windows takes these for devices, with or without an extension, in any
-// case; the superscript digits ¹ ² ³ count as digits there.
-constexpr std::array<std::string_view, 30> DeviceNames{
-    "CON",  "PRN",  "AUX",  "NUL",
-    "COM0", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",
-    "COM\xC2\xB9", "COM\xC2\xB2", "COM\xC2\xB3",
-    "LPT0", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
-    "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3",
-};
 constexpr std::size_t MaxStemBytes = 100;
 constexpr char Replacement = '_';
-
-std::string upperCase(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return result;
-}
 
 // Unicode's simple case folding (CaseFolding.txt, statuses C and S) of
 // Basic Latin, Latin-1, Latin Extended-A, Greek and Coptic, and Cyrillic with
@@ -137,13 +120,14 @@ std::string safeStem(std::string_view name)
     trimEnd(stem);
     while (!stem.empty() && stem.front() == ' ')
         stem.erase(0, 1);
-    // "CON" and "con.txt" alike are the device on Windows.
-    const std::string device = upperCase(stem.substr(0, stem.find('.')));
-    for (const std::string_view reserved : DeviceNames)
-        if (device == reserved)
-            stem.insert(0, 1, Replacement);
     stem = rtl::utf8Prefix(stem, MaxStemBytes);
     trimEnd(stem);
+    // Checked once cut, since the cut can make one ("CON" and blanks, then
+    // more); the name with its extension is the device when its stem is.
+    if (rtl::windowsDeviceOf(stem)) {
+        stem = rtl::utf8Prefix(std::string(1, Replacement) + stem, MaxStemBytes);
+        trimEnd(stem);
+    }
     return stem;
 }
 

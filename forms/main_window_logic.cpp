@@ -251,6 +251,11 @@ void MainWindowLogic::btnExecuteClick()
         view_.focusField(MainField::TrackFileName);
         return;
     }
+    if (const std::optional<std::string> fault = create_texts::deviceNameFault(rtl::trim(fileName))) {
+        view_.showMessage(MessageKind::Error, *fault);
+        view_.focusField(MainField::TrackFileName);
+        return;
+    }
     if (Centre.Latitude == 0 && Centre.Longitude == 0
         && view_.showMessage(MessageKind::Confirmation, toView(ZeroCentreText)) != MessageAnswer::Yes)
         return;

@@ -1,5 +1,6 @@
 #include "forms/mask_field.h"
 
+#include "rtl/degree_signs.h"
 #include "rtl/text.h"
 
 namespace forms {
@@ -41,7 +42,7 @@ void MaskField::apply(const MaskEdited& edited)
 
 void MaskField::typeCharacter(std::string_view utf8Character)
 {
-    const auto c = typedMaskCharacter(utf8Character);
+    const auto c = typedMaskCharacter(rtl::withDegreeSigns(utf8Character));
     if (!c) {
         control_.beep();
         return;
@@ -76,7 +77,8 @@ void MaskField::paste(std::string_view utf8Text)
 {
     std::size_t start = 0, end = 0;
     control_.selectionRange(start, end);
-    apply(editing().pasted(control_.shownText(), start, end, rtl::utf8ToCp1252(utf8Text)));
+    // The degree sign's look-alikes first: Windows-1252 has no ˚.
+    apply(editing().pasted(control_.shownText(), start, end, rtl::utf8ToCp1252(rtl::withDegreeSigns(utf8Text))));
 }
 
 bool MaskField::mustRefuseLeaving() const

@@ -28,6 +28,7 @@ constexpr std::string_view NoWaypointText = " holds no waypoint. Please select a
 constexpr std::string_view UnreadableStart = "Error: Cannot read the waypoint file ";
 // Where the window's distances take their unit, for a refusal of one written with its own.
 constexpr std::string_view UnitChosen = "in the Unit box";
+constexpr std::string_view UnwritableStart = "Error: Cannot write ";
 constexpr std::string_view ReplaceOneEnd = " exists already. Replace it?";
 constexpr std::string_view ReplaceManyEnd = " exist already. Replace them?";
 constexpr std::string_view SavedOneStart = "Your ring set has been saved as ";
@@ -352,7 +353,8 @@ std::optional<std::vector<formats::Centre>> RingSetLogic::centres(const RingSetC
     } catch (const formats::InputError& error) {
         fail(Control::CentreFile, std::string("Error: ") + error.what() + ".");
     } catch (const rtl::InOutError& error) {
-        fail(Control::CentreFile, std::string(UnreadableStart) + quoted(path) + ": " + error.what() + ".");
+        fail(Control::CentreFile, std::string(UnreadableStart) + quoted(path) + ": " +
+                                      rtl::ioFailureExplained(rtl::IoAccess::Read, path, error) + ".");
     }
     return std::nullopt;
 }
@@ -385,6 +387,11 @@ void RingSetLogic::btnCreateClick()
         fail(Control::FileName, std::string(create_texts::NoFileNameText));
         return;
     }
+    if (const std::optional<std::string> fault = create_texts::deviceNameFault(
+            oneFileEach ? std::string() : fileNameForFormat(rtl::trim(choices.fileName), choices.format))) {
+        fail(Control::FileName, *fault);
+        return;
+    }
     if (!choices.centreFromFile && start_.centre.Latitude == 0 && start_.centre.Longitude == 0 &&
         view_.showMessage(MessageKind::Confirmation, std::string(create_texts::ZeroCentreText)) != MessageAnswer::Yes)
         return;
@@ -414,26 +421,34 @@ void RingSetLogic::btnCreateClick()
     }
 
     std::string message;
-    if (oneFileEach) {
-        // Every file complete beside its target before any is moved.
-        rtl::ReplacementBatch batch;
-        const std::vector<formats::Centre> all = std::move(set.centres);
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            set.centres.assign(1, all[i]);
-            formats::writeRingFile(choices.format, set, paths[i]);
+    try {
+        if (oneFileEach) {
+            // Every file complete beside its target before any is moved.
+            rtl::ReplacementBatch batch;
+            const std::vector<formats::Centre> all = std::move(set.centres);
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                set.centres.assign(1, all[i]);
+                formats::writeRingFile(choices.format, set, paths[i]);
+            }
+            batch.commit();
+            message = "Your " + std::to_string(paths.size()) + std::string(SavedManyMiddle) +
+                      quoted(rtl::trim(choices.directory));
+        } else {
+            formats::writeRingFile(choices.format, set, paths.front());
+            message = std::string(SavedOneStart) + quoted(paths.front());
+            if (choices.autoLoad && autoLoadApplies(choices)) {
+                if (ozi_.oziLoadTRKfile(ring::CreateTrackNumber, paths.front()) == 0)
+                    message += std::string(create_texts::LoadedText) + std::to_string(ring::CreateTrackNumber);
+                else
+                    message += std::string(create_texts::NotLoadedText);
+            }
         }
-        batch.commit();
-        message = "Your " + std::to_string(paths.size()) + std::string(SavedManyMiddle) +
-                  quoted(rtl::trim(choices.directory));
-    } else {
-        formats::writeRingFile(choices.format, set, paths.front());
-        message = std::string(SavedOneStart) + quoted(paths.front());
-        if (choices.autoLoad && autoLoadApplies(choices)) {
-            if (ozi_.oziLoadTRKfile(ring::CreateTrackNumber, paths.front()) == 0)
-                message += std::string(create_texts::LoadedText) + std::to_string(ring::CreateTrackNumber);
-            else
-                message += std::string(create_texts::NotLoadedText);
-        }
+    } catch (const rtl::InOutError& error) {
+        // The file named, and what is wrong with it in words.
+        const std::string& path = error.path().empty() ? paths.front() : error.path();
+        fail(Control::Directory, std::string(UnwritableStart) + quoted(path) + ": " +
+                                     rtl::ioFailureExplained(rtl::IoAccess::Write, path, error) + ".");
+        return;
     }
     view_.showMessage(MessageKind::Information, message);
 }

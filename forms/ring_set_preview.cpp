@@ -11,7 +11,10 @@ namespace {
 
 constexpr double DegreesToRadians = std::numbers::pi / 180.0;
 constexpr double NorthArrowLength = 16;  // pixels
+constexpr double NorthHeadHalfWidth = 3;  // pixels either side of the arrow
+constexpr double NorthHeadLength = 5;     // pixels down from the tip
 constexpr double ScaleBarInset = 6;      // pixels from the bottom and left edges
+constexpr double ScaleBarTick = 4;       // pixels
 
 // The point at azimuth `alpha` (degrees) and `pixels` from `centre`, north up.
 PreviewPoint projected(PreviewPoint centre, double alpha, double pixels)
@@ -38,6 +41,9 @@ PreviewDrawing previewDrawing(const PreviewShape& shape, int width, int height)
     drawing.centre = {width / 2.0, height / 2.0};
     drawing.northTo = {width - PreviewMargin / 2.0, PreviewMargin / 2.0};
     drawing.northFrom = {drawing.northTo.x, drawing.northTo.y + NorthArrowLength};
+    drawing.northHeadLeft = {drawing.northTo.x - NorthHeadHalfWidth, drawing.northTo.y + NorthHeadLength};
+    drawing.northHeadRight = {drawing.northTo.x + NorthHeadHalfWidth, drawing.northTo.y + NorthHeadLength};
+    drawing.northLabelTopRight = {drawing.northHeadLeft.x - PreviewTextGap, drawing.northTo.y};
 
     // Each radius rounded to double once, stored (a picture needs no more).
     std::vector<double> metres;
@@ -83,6 +89,8 @@ PreviewDrawing previewDrawing(const PreviewShape& shape, int width, int height)
     drawing.hasScaleBar = true;
     drawing.scaleBar.from = {ScaleBarInset, height - ScaleBarInset};
     drawing.scaleBar.to = {ScaleBarInset + barPixels, height - ScaleBarInset};
+    drawing.scaleBar.tickHeight = ScaleBarTick;
+    drawing.scaleBar.labelBottomLeft = {ScaleBarInset, height - ScaleBarInset - ScaleBarTick - PreviewTextGap};
     drawing.scaleBar.label = lengthText(length) + " " + std::string(shape.unit != nullptr ? shape.unit->name : "m");
     return drawing;
 }

@@ -37,9 +37,15 @@ struct PreviewShape {
     double radialStart = 0;                 // degrees clockwise from north
 };
 
+// The texts are placed by a corner of their box, whatever the font and the
+// screen's pixels an inch make its size: each toolkit draws its text with
+// that corner at the point given, so that the text grows away from the line
+// it labels and never onto it.
 struct PreviewScaleBar {
     PreviewPoint from, to;  // the bar, left to right, along its bottom edge
+    double tickHeight = 0;  // pixels, the ticks up from both ends
     std::string label;      // "2 km" (ASCII)
+    PreviewPoint labelBottomLeft;  // the label's box: its bottom left corner, above the ticks
 };
 
 struct PreviewDrawing {
@@ -49,7 +55,12 @@ struct PreviewDrawing {
     bool hasScaleBar = false;
     PreviewScaleBar scaleBar;
     PreviewPoint northFrom, northTo;   // the north arrow, pointing up at northTo
+    PreviewPoint northHeadLeft, northHeadRight;  // the head: a stroke from each to northTo
+    PreviewPoint northLabelTopRight;   // the "N" box's top right corner, left of the head
 };
+
+// Pixels between a text's box and the line it labels.
+inline constexpr double PreviewTextGap = 2;
 
 // The margin between the outermost ring and the preview's edge, pixels.
 inline constexpr int PreviewMargin = 14;
@@ -68,7 +79,8 @@ inline constexpr double ScaleBarMostWidth = 0.4;
 // PreviewMostCorners corners, evenly spaced, for a finer ring); a negative
 // radius the same circle as its positive. The scale bar, at the bottom left,
 // is the longest 1, 2 or 5 times a power of ten of the unit that fits
-// ScaleBarMostWidth of the width.
+// ScaleBarMostWidth of the width. The scale bar's label and the north
+// arrow's letter keep PreviewTextGap from their lines, in any font.
 PreviewDrawing previewDrawing(const PreviewShape& shape, int width, int height);
 
 }  // namespace forms

@@ -4,8 +4,27 @@
 
 namespace rtl {
 
-InOutError::InOutError(int code, std::string path)
-    : Exception(textForCode(code)), code_(code), path_(std::move(path))
+namespace {
+
+IoFault faultOfCode(int code)
+{
+    switch (code) {
+    case io_code::FileNotFound: return IoFault::FileNotFound;
+    case io_code::PathNotFound: return IoFault::PathNotFound;
+    case io_code::AccessDenied: return IoFault::AccessDenied;
+    case io_code::DiskFull: return IoFault::DiskFull;
+    default: return IoFault::Other;
+    }
+}
+
+}  // namespace
+
+InOutError::InOutError(int code, std::string path) : InOutError(code, std::move(path), {faultOfCode(code), {}})
+{
+}
+
+InOutError::InOutError(int code, std::string path, IoCause cause)
+    : Exception(textForCode(code)), code_(code), path_(std::move(path)), cause_(std::move(cause))
 {
 }
 
@@ -28,9 +47,44 @@ ConvertError::ConvertError(std::string_view text)
 {
 }
 
+std::string trimmedSystemText(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= ' '))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
 void raiseIoError(int errnoValue, const std::string& path)
 {
-    throw InOutError(ioCodeFromErrno(errnoValue, path), path);
+    throw InOutError(ioCodeFromErrno(errnoValue, path), path, ioCauseOfErrno(errnoValue));
+}
+
+IoCause ioCauseOfErrno(int errnoValue)
+{
+    IoCause cause{IoFault::Other, errnoText(errnoValue)};
+    switch (errnoValue) {
+    case ENOENT: cause.fault = IoFault::FileNotFound; break;
+    case ENOTDIR: cause.fault = IoFault::PathNotFound; break;
+    case EACCES:
+    case EPERM: cause.fault = IoFault::AccessDenied; break;
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        cause.fault = IoFault::InUse;
+        break;
+    case EROFS: cause.fault = IoFault::ReadOnlyFileSystem; break;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        cause.fault = IoFault::DiskFull;
+        break;
+    case EPIPE: cause.fault = IoFault::PipeClosed; break;
+    case EBADF: cause.fault = IoFault::NotOpen; break;
+    default: break;
+    }
+    return cause;
 }
 
 // One table for every platform; an errno value that a platform's C library

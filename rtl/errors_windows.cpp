@@ -4,6 +4,7 @@
 #include "rtl/errors.h"
 
 #include <cerrno>
+#include <cstring>
 #include <windows.h>
 
 #include "rtl/text.h"
@@ -51,9 +52,43 @@ int ioCodeFromWindowsError(unsigned long error)
     }
 }
 
+IoCause ioCauseOfWindowsError(unsigned long error)
+{
+    IoCause cause;
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (length > 0 && text != nullptr)
+        cause.systemText = trimmedSystemText(utf16ToUtf8(std::u16string(reinterpret_cast<const char16_t*>(text), length)));
+    ::LocalFree(text);
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND: cause.fault = IoFault::FileNotFound; break;
+    case ERROR_PATH_NOT_FOUND: cause.fault = IoFault::PathNotFound; break;
+    case ERROR_ACCESS_DENIED: cause.fault = IoFault::AccessDenied; break;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: cause.fault = IoFault::InUse; break;
+    case ERROR_WRITE_PROTECT: cause.fault = IoFault::ReadOnlyFileSystem; break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: cause.fault = IoFault::DiskFull; break;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: cause.fault = IoFault::PipeClosed; break;  // ERROR_NO_DATA: "the pipe is being closed"
+    case ERROR_INVALID_HANDLE: cause.fault = IoFault::NotOpen; break;
+    default: break;
+    }
+    return cause;
+}
+
 void raiseWindowsIoError(unsigned long error, const std::string& path)
 {
-    throw InOutError(ioCodeFromWindowsError(error), path);
+    throw InOutError(ioCodeFromWindowsError(error), path, ioCauseOfWindowsError(error));
+}
+
+std::string errnoText(int errnoValue)
+{
+    // The C run-time keeps strerror's text a thread.
+    const char* text = std::strerror(errnoValue);
+    return text != nullptr ? trimmedSystemText(text) : std::string();
 }
 
 }  // namespace rtl

@@ -83,7 +83,7 @@ int openTemporaryBeside(const std::string& destination, std::string& temporaryPa
 // code, 2 or 3 for a missing file, comes from `destination`'s directory.
 [[noreturn]] void raiseFor(int error, const std::string& destination, const std::string& target)
 {
-    throw InOutError(ioCodeFromErrno(error, destination), target);
+    throw InOutError(ioCodeFromErrno(error, destination), target, ioCauseOfErrno(error));
 }
 
 // The errors that say the directory may not be written, as opposed to one

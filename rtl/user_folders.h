@@ -34,7 +34,9 @@ std::string xdgConfigurationFolder(const std::optional<std::string>& xdgConfigHo
 // missing directory and for one on a read-only file system.
 bool mayWriteInDirectory(const std::string& directory);
 
-// Whether anything (file, directory, ...) exists at `path`.
+// Whether anything (file, directory, ...) exists at `path`. On Windows a
+// path whose last part is a device's name (rtl/windows_device_names.h, as
+// "CON.plt") does not exist: the device is no file of its folder.
 bool pathExists(const std::string& path);
 
 // Creates the directory `directory` (absolute, with or without a trailing

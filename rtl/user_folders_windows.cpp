@@ -10,7 +10,7 @@
 #include "rtl/errors.h"
 #include "rtl/file_io.h"
 #include "rtl/text.h"
-#include "rtl/windows_paths.h"
+#include "rtl/windows_device_names.h"
 #include "rtl/windows_paths.h"
 
 namespace rtl {
@@ -81,6 +81,10 @@ bool mayWriteInDirectory(const std::string& directory)
 
 bool pathExists(const std::string& path)
 {
+    // A device's name answers in every folder ("CON.plt" has attributes),
+    // but no file of that name can be there to be replaced.
+    if (windowsDeviceOf(path.substr(windows_paths::nameStart(path))))
+        return false;
     return ::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 

@@ -36,6 +36,9 @@ make_inputs() {
         # Windows-1252 names: "Café" and "Bärenstein".
         printf 'OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\ngarmin\r\n1,Caf\xe9,-33.906000,18.421000,,0,1,3,0,65535,,0,0,0,-777,6,0,17\r\n2,B\xe4renstein,50.5,12.9,,0,1,3,0,65535,,0,0,0,-777,6,0,17\r\n' \
             >"$in/marks.wpt"
+        # Waypoints named as Windows' devices are, with blanks before an extension.
+        printf 'latitude,longitude,name\n1,2,NUL .a\n3,4,CON .txt\n5,6,COM1 .x\n7,8,LPT1 .plt\n9,10,CONIN$\n11,12,conout$\n' \
+            >"$in/devices.csv"
     done
 }
 

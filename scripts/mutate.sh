@@ -110,7 +110,7 @@ targets_of() {
     local dir=$1 folder
     for folder in ${2//,/ }; do
         [[ -f "$dir/tests/$folder/CTestTestfile.cmake" ]] || continue
-        grep -ohE '[A-Za-z0-9_]+(\[1\]_include\.cmake|\.exe")' "$dir/tests/$folder/CTestTestfile.cmake" \
+        grep -ohE '[A-Za-z0-9_-]+(\[1\]_include\.cmake|\.exe")' "$dir/tests/$folder/CTestTestfile.cmake" \
             "$dir"/tests/"$folder"/*/CTestTestfile.cmake 2>/dev/null | sed -E 's/(\[1\]_include\.cmake|\.exe")$//'
     done | sort -u | paste -sd' '
 }

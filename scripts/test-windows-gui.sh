@@ -27,7 +27,10 @@
 #   2. with the stand-in OziExplorer library beside the program: found (no
 #      warning), a double-click taken over into the latitude field, the ring
 #      written there and loaded as track 50, the link closed at exit;
-#   3. at 144 pixels an inch (a prefix of its own): the windows' texts whole.
+#   3. at 144 pixels an inch (a prefix of its own), and with a wider font
+#      standing in for the designed one: the windows' texts whole, the
+#      fields' ink clear of their borders, and the Ring Set preview's "N"
+#      and scale bar label clear of their lines (at 96 pixels an inch too).
 # Each window's screenshot is kept in <build>/gui-test/ (not in the sources).
 #   scripts/test-windows-gui.sh [windows build dir] [linux build dir]
 set -euo pipefail
@@ -159,6 +162,9 @@ texts_fit() {
 }
 main_controls=(Label1 Label2 Label3 Label4 Label5 RadioGroup1 "RadioGroup1[0]" "RadioGroup1[1]" "RadioGroup1[2]"
                MaskEdit1 MaskEdit2 spndtRadius edtTrackfileDir btnDirLook edtTrackFileName chkbxAutoLoad btnExecute)
+ring_set_controls=(lblCentre rbtnCentreOfMainWindow rbtnCentreFromFile rbtnRingsByCount spndtRingCount lblInterval
+                   edtInterval rbtnRingsByList edtRadii lblUnit lblPoints spndtPoints lblRadials spndtRadials lblFormat
+                   lblDirectory edtDirectory lblFileName edtFileName chkbxOneFileEach chkbxAutoLoad btnCreate btnClose)
 # The format item $1 (0, 1, 2) chosen; the fields then show the centre in it.
 choose_format() {
     ask press "RadioGroup1[$1]"
@@ -349,8 +355,8 @@ ask enabled edtRadii
 # The README's picture: a directory of no machine in particular.
 ask type edtDirectory 'C:\Rings'
 picture ring-set-window
-texts_fit lblCentre rbtnCentreOfMainWindow rbtnCentreFromFile rbtnRingsByCount lblInterval rbtnRingsByList \
-    lblUnit lblPoints lblRadials lblFormat lblDirectory lblFileName chkbxOneFileEach chkbxAutoLoad btnCreate btnClose
+texts_fit "${ring_set_controls[@]}"
+ask clear pbxPreview
 ask type edtInterval "x"
 ask press btnCreate
 ring_set_box error Error "Error: The interval \"x\" is not a distance. Please give a number other than 0, such as 1.5."
@@ -431,27 +437,26 @@ linked_run() {
 }
 linked_run plain
 
-# A prefix made once beside the tests' own (a copy of it) with one thing
+# A prefix made once beside the tests' own (a copy of it) with things
 # changed, $1: "dpi144", the screen at 144 pixels an inch (Wine's LogPixels);
 # "host-fonts", without Wine's own fonts, so that the designed font is
 # missing and the system's dialog font, Tahoma, is drawn by one of the host's
-# fonts, a wider one, standing in under its name. Prints its path.
+# fonts, a wider one, standing in under its name; "dpi144-host-fonts", both.
+# Prints its path.
 prefix_variant() {
     local variant="$WINEPREFIX-$1"
     if [[ ! -d "$variant" ]]; then
         /usr/lib/wine/wineserver -w  # the prefix's registry written out
         rm -rf "$variant.making"
         cp -a "$WINEPREFIX" "$variant.making"
-        case "$1" in
-        dpi144)
+        if [[ "$1" == *dpi144* ]]; then
             sed -i 's/^"LogPixels"=dword:00000060$/"LogPixels"=dword:00000090/' \
                 "$variant.making/system.reg" "$variant.making/user.reg"
-            ;;
-        host-fonts)
+        fi
+        if [[ "$1" == *host-fonts* ]]; then
             rm -f "$variant.making"/drive_c/windows/Fonts/{sserif*.fon,ms_sans_serif.ttf,tahoma*.ttf}
             sed -i '/^"MS Sans Serif"="sserife.fon"$/d' "$variant.making/system.reg"
-            ;;
-        esac
+        fi
         mv "$variant.making" "$variant"
     fi
     echo "$variant"
@@ -505,6 +510,26 @@ fonts_run() {
     picture "$variant-help-window"
     ask press btnClose
     ask wait-gone frmHelp
+    # The Ring Set window: its texts whole, the spin edits' digits clear of
+    # their borders, the preview's letter and label clear of their lines,
+    # for a scale bar of each length of text.
+    ask focus btnExecute
+    keys alt+r
+    ask wait-window frmRingSet
+    local interval
+    for interval in 1.5 25 400; do
+        ask type edtInterval "$interval"
+        ask type spndtRingCount 7
+        ask type spndtPoints 1000000
+        ask type spndtRadials 360
+        ask focus btnCreate
+        texts_fit "${ring_set_controls[@]}"
+        ask clear pbxPreview
+    done
+    picture "$variant-ring-set-window"
+    ask press btnClose
+    ask wait-gone frmRingSet
+    ask activate frmMainMenu
     ask menu Exit1
     stop_program
     WINEPREFIX="$base"
@@ -512,5 +537,6 @@ fonts_run() {
 }
 fonts_run host-fonts Tahoma
 fonts_run dpi144 "MS Sans Serif"
+fonts_run dpi144-host-fonts Tahoma
 
 echo "halomark.exe passes its window tests; screenshots in $windows_build/gui-test/"

@@ -76,15 +76,9 @@ file build-win32/halomark.exe | grep -q 'PE32 executable (GUI) Intel 80386' \
     || { echo "build-win32/halomark.exe is not a 32-bit Windows GUI program" >&2; exit 1; }
 
 stage "Windows release archive"
-# Halomark-<version>-win32.zip from the i686 build, holding the two programs,
-# the README and the licence.
-(cd build-win32 && cpack -G ZIP >/dev/null)
-archive=$(ls build-win32/Halomark-*-win32.zip)
-listed=$(cmake -E tar tf "$archive" | LC_ALL=C sort | tr '\n' ' ')
-if [[ "$listed" != "LICENSE README.md halomark-ring.exe halomark.exe " ]]; then
-    echo "$archive holds: $listed" >&2
-    exit 1
-fi
-echo "$archive holds halomark.exe, halomark-ring.exe, README.md and LICENSE."
+# Halomark-<version>-win32.zip from the i686 build: the programs with their
+# version resources, the guide for Windows users (its commands run under
+# wine64), the README with its pictures and the licence.
+scripts/check-windows-archive.sh build-win32 build-win64
 stage ""
 echo "-- the whole test command: $SECONDS s"

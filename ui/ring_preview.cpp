@@ -1,5 +1,6 @@
 #include "ui/ring_preview.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,7 +25,6 @@ QPainterPath pathOf(const forms::PreviewPath& points)
 }
 
 constexpr double CentreMark = 3;  // pixels either way of the centre's cross
-constexpr double BarTick = 4;     // pixels of the scale bar's end ticks
 
 }  // namespace
 
@@ -60,22 +60,34 @@ void RingPreview::paintEvent(QPaintEvent*)
     painter.drawLine(centre - QPointF(CentreMark, 0), centre + QPointF(CentreMark, 0));
     painter.drawLine(centre - QPointF(0, CentreMark), centre + QPointF(0, CentreMark));
 
-    // North: an arrow with its letter beside it.
+    // North: an arrow with its letter beside it. Each text is drawn by the
+    // corner of its box that the drawing places, so that a larger font grows
+    // away from its line.
     const QPointF tip = toQt(drawing_.northTo);
     painter.drawLine(toQt(drawing_.northFrom), tip);
-    painter.drawLine(tip, tip + QPointF(-3, 5));
-    painter.drawLine(tip, tip + QPointF(3, 5));
-    painter.drawText(QRectF(tip.x() - 16, tip.y(), 12, 14), Qt::AlignCenter, QStringLiteral("N"));
+    painter.drawLine(tip, toQt(drawing_.northHeadLeft));
+    painter.drawLine(tip, toQt(drawing_.northHeadRight));
+    const QFontMetricsF metrics(painter.font());
+    const QPointF northCorner = toQt(drawing_.northLabelTopRight);
+    const QString north = QStringLiteral("N");
+    painter.drawText(QRectF(northCorner.x() - metrics.horizontalAdvance(north), northCorner.y(),
+                            metrics.horizontalAdvance(north), metrics.height()),
+                     Qt::AlignRight | Qt::AlignTop, north);
 
     if (drawing_.hasScaleBar) {
-        const QPointF from = toQt(drawing_.scaleBar.from);
-        const QPointF to = toQt(drawing_.scaleBar.to);
+        const forms::PreviewScaleBar& bar = drawing_.scaleBar;
+        const QPointF from = toQt(bar.from);
+        const QPointF to = toQt(bar.to);
         painter.setPen(QPen(ink, 2.0));
         painter.drawLine(from, to);
         painter.setPen(QPen(ink, 1.0));
-        painter.drawLine(from, from - QPointF(0, BarTick));
-        painter.drawLine(to, to - QPointF(0, BarTick));
-        painter.drawText(QPointF(from.x(), from.y() - BarTick - 2), QString::fromStdString(drawing_.scaleBar.label));
+        painter.drawLine(from, from - QPointF(0, bar.tickHeight));
+        painter.drawLine(to, to - QPointF(0, bar.tickHeight));
+        const QString label = QString::fromStdString(bar.label);
+        const QPointF labelCorner = toQt(bar.labelBottomLeft);
+        painter.drawText(QRectF(labelCorner.x(), labelCorner.y() - metrics.height(), metrics.horizontalAdvance(label),
+                                metrics.height()),
+                         Qt::AlignLeft | Qt::AlignBottom, label);
     }
 }
 

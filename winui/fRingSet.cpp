@@ -315,18 +315,22 @@ void TfrmRingSet::paintPreview(const DRAWITEMSTRUCT& item) const
     const POINT centre = pixel(drawing_.centre);
     drawPath(dc, {{centre.x - 3.0, double(centre.y)}, {centre.x + 4.0, double(centre.y)}});
     drawPath(dc, {{double(centre.x), centre.y - 3.0}, {double(centre.x), centre.y + 4.0}});
-    const forms::PreviewPoint tip = drawing_.northTo;
-    drawPath(dc, {drawing_.northFrom, tip});
-    drawPath(dc, {{tip.x - 3, tip.y + 5}, tip, {tip.x + 3, tip.y + 5}});
-    const POINT north = pixel({tip.x - 14, tip.y});
+    drawPath(dc, {drawing_.northFrom, drawing_.northTo});
+    drawPath(dc, {drawing_.northHeadLeft, drawing_.northTo, drawing_.northHeadRight});
+    // Each text by the corner of its box that the drawing places, so that a
+    // larger font grows away from its line.
+    const UINT previousAlign = SetTextAlign(dc, TA_RIGHT | TA_TOP);
+    const POINT north = pixel(drawing_.northLabelTopRight);
     TextOutW(dc, north.x, north.y, L"N", 1);
     if (drawing_.hasScaleBar) {
         const forms::PreviewScaleBar& bar = drawing_.scaleBar;
-        drawPath(dc, {{bar.from.x, bar.from.y - 4}, bar.from, bar.to, {bar.to.x, bar.to.y - 4}});
+        drawPath(dc, {{bar.from.x, bar.from.y - bar.tickHeight}, bar.from, bar.to, {bar.to.x, bar.to.y - bar.tickHeight}});
         const std::wstring label = winui::fromUtf8(bar.label);
-        const POINT at = pixel({bar.from.x, bar.from.y - 18});
+        SetTextAlign(dc, TA_LEFT | TA_BOTTOM);
+        const POINT at = pixel(bar.labelBottomLeft);
         TextOutW(dc, at.x, at.y, label.c_str(), static_cast<int>(label.size()));
     }
+    SetTextAlign(dc, previousAlign);
     SelectObject(dc, previousFont);
     SelectObject(dc, previousPen);
 }

@@ -44,8 +44,12 @@
 //   font NAME            the face the control's text is drawn in and the
 //                        height asked for: "MS Sans Serif<tab>-11"
 //   fits NAME            whether NAME shows its whole text: measured in its
-//                        own font, within its client area, its start in view
+//                        own font, within its client area, its start in view,
+//                        an edit's ink clear of its borders above and below,
 //                        and not covered by another control
+//   clear NAME           whether the preview NAME's texts, as it paints
+//                        them, keep clear of their lines: the "N" of the
+//                        north arrow, the scale bar's label
 // Line breaks inside a text are written as the two characters "\n". A wait
 // ends after 20 seconds with "fail"; nothing waits a fixed time.
 #include <windows.h>
@@ -54,12 +58,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "forms/ring_set_preview.h"
+#include "ring/DS04RING.h"
 #include "winui/control_names.h"
 #include "winui/text_fit.h"
 #include "winui/wide_text.h"
@@ -242,6 +250,105 @@ std::string describeBox(HWND box)
     return boxKind(box) + "\t" + oneLine(windowText(box)) + "\t" + oneLine(text) + "\t" + oneLine(buttons);
 }
 
+// ------------------------------------------------------------- pixels
+
+// A control's client area as it paints itself (WM_PRINTCLIENT into a
+// bitmap of its size), or `text` drawn alone in `font` on white at the top
+// left: 0x00RRGGBB a pixel, row after row.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgb;
+
+    std::uint32_t at(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+    // Ink: a grey much darker than the background (text and black lines,
+    // smoothed or not), not the coloured rings and radials.
+    bool ink(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return false;
+        const std::uint32_t pixel = at(x, y);
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        return std::max({r, g, b}) - std::min({r, g, b}) < 40 && r + g + b < 3 * 160;
+    }
+    bool inkIn(int left, int top, int right, int bottom) const  // the pixels [left, right) x [top, bottom)
+    {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (ink(x, y))
+                    return true;
+        return false;
+    }
+};
+
+template <typename Paint>
+Pixels paintedPixels(int width, int height, Paint&& paint)
+{
+    Pixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr || width <= 0 || height <= 0) {
+        DeleteDC(dc);
+        throw Failure{"no bitmap of " + std::to_string(width) + " x " + std::to_string(height)};
+    }
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    paint(dc);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    pixels.rgb.assign(first, first + static_cast<std::size_t>(width) * height);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return pixels;
+}
+
+Pixels printedClient(HWND control)
+{
+    RECT client{};
+    GetClientRect(control, &client);
+    return paintedPixels(client.right, client.bottom, [&](HDC dc) {
+        SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    });
+}
+
+// The rows of `text`'s ink in `font`, counted from the top of its text
+// cell: {first, last}, or {-1, -1} for a text without ink.
+std::pair<int, int> inkRows(HFONT font, const std::wstring& text)
+{
+    SIZE cell{};
+    HDC measure = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(measure, font);
+    GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &cell);
+    SelectObject(measure, previous);
+    DeleteDC(measure);
+    const Pixels drawn = paintedPixels(cell.cx + 1, cell.cy + 1, [&](HDC dc) {
+        const HGDIOBJ old = SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+        SelectObject(dc, old);
+    });
+    int first = -1, last = -1;
+    for (int y = 0; y < drawn.height; ++y)
+        if (drawn.inkIn(0, y, drawn.width, y + 1)) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    return {first, last};
+}
+
 // ------------------------------------------------------------- measuring
 
 std::string fault(HWND window, const std::wstring& text, const std::string& what)
@@ -269,6 +376,16 @@ std::string editFault(HWND edit, const std::wstring& text)
     const int lastRight = static_cast<short>(LOWORD(last)) + textExtent(edit, text.substr(text.size() - 1)).cx;
     if (last == -1 || lastRight > client.right)
         return fault(edit, text, "its end is out of view");
+    // Its ink a pixel or more inside the client area, clear of the border
+    // above and below: where the control puts the text's cell, and where the
+    // font puts ink in it.
+    const auto [inkTop, inkBottom] = inkRows(reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)), text);
+    const int cellTop = static_cast<short>(HIWORD(first));
+    if (inkTop >= 0 && cellTop + inkTop < 1)
+        return fault(edit, text, "its ink touches the top border (its row " + std::to_string(cellTop + inkTop) + ")");
+    if (inkBottom >= 0 && cellTop + inkBottom > client.bottom - 2)
+        return fault(edit, text, "its ink touches the bottom border (its row " + std::to_string(cellTop + inkBottom)
+                                     + " of " + std::to_string(client.bottom) + ")");
     return {};
 }
 
@@ -324,6 +441,54 @@ std::string fitFault(HWND control)
         return editFault(control, text);
     if (hasClass(control, L"Static") || hasClass(control, L"Button"))
         return captionFault(control, text);
+    return {};
+}
+
+// ------------------------------------------------------------- the preview
+
+// Whether the preview's texts keep clear of their lines, as it paints them:
+// forms::PreviewTextGap columns free of ink between the "N" and the north
+// arrow's head, drawn left of it; as many rows free of ink between the scale
+// bar's label, drawn above it, and the bar's ticks. The lines' places are the drawing's
+// (forms::previewDrawing, whose arrow and bar start depend on the size
+// alone), the bar's end is found on the pixels.
+std::string previewFault(HWND preview)
+{
+    const Pixels pixels = printedClient(preview);
+    forms::PreviewShape shape;
+    shape.radii.push_back(*ring::parseRadius("1"));
+    const forms::PreviewDrawing drawing = forms::previewDrawing(shape, pixels.width, pixels.height);
+    const auto px = [](double value) { return static_cast<int>(std::lround(value)); };
+    const std::string name = nameOf(preview);
+    const int gap = px(forms::PreviewTextGap);  // free pixels between a text's ink and its line
+
+    const int headLeft = px(drawing.northHeadLeft.x), tipY = px(drawing.northTo.y), tailY = px(drawing.northFrom.y);
+    const int below = pixels.height / 4;  // the letter's rows lie within the top quarter
+    if (!pixels.inkIn(px(drawing.northTo.x), tipY, px(drawing.northTo.x) + 1, tailY))
+        return name + ": no north arrow where the drawing puts it";
+    if (!pixels.inkIn(0, 0, headLeft - gap, below))
+        return name + ": no \"N\" left of the north arrow";
+    for (int y = 0; y < below; ++y)
+        for (int x = headLeft - gap; x < headLeft; ++x)
+            if (pixels.ink(x, y))
+                return name + ": the \"N\" touches the north arrow (ink at " + std::to_string(x) + ", " +
+                       std::to_string(y) + ")";
+
+    const forms::PreviewScaleBar& bar = drawing.scaleBar;
+    const int barY = px(bar.from.y), fromX = px(bar.from.x), tickTop = px(bar.from.y - bar.tickHeight);
+    int toX = fromX;
+    while (pixels.ink(toX + 1, barY))
+        ++toX;
+    if (toX - fromX < 4)
+        return name + ": no scale bar where the drawing puts it";
+    if (!pixels.inkIn(fromX, 0, toX + 1, tickTop - gap))
+        return name + ": no label above the scale bar";
+    // Between the ticks, from the gap above the ticks' tops down to the bar.
+    for (int y = tickTop - gap; y < barY; ++y)
+        for (int x = fromX + 1; x < toX; ++x)
+            if (pixels.ink(x, y))
+                return name + ": the scale bar's label touches the bar (ink at " + std::to_string(x) + ", " +
+                       std::to_string(y) + ")";
     return {};
 }
 
@@ -706,13 +871,19 @@ std::string WindowDriver::answer(const std::string& request)
             ReleaseDC(control, dc);
             return toUtf8(drawn) + "\t" + std::to_string(asked.lfHeight);
         });
-    if (verb == "fits")
+    // A check of the control named: its fault fails the request.
+    const auto check = [&](std::string (*fault)(HWND)) {
         return onWindowThread([&] {
-            const std::string found = fitFault(named(argument));
+            const std::string found = fault(named(argument));
             if (!found.empty())
                 throw Failure{found};
             return std::string();
         });
+    };
+    if (verb == "fits")
+        return check(fitFault);
+    if (verb == "clear")
+        return check(previewFault);
     throw Failure{"unknown request: " + request};
 }
 

@@ -607,7 +607,7 @@ const PreparedRunCase PreparedRuns[] = {
     {"CentresIsADirectory", {{"c.csv", nullptr}}, {"--centres", "c.csv", "--radius", "5", "--output", "r.gpx"}, 1,
      "", "halomark-ring: --centres: cannot read c.csv: it is a directory (File access denied)\n"},
     {"OutputToAFullStandardOutput", {}, with(Centre, {"--to", "csv", "--output", "-"}), 1, "",
-     "halomark-ring: --output: cannot write standard output: Disk full\n", nullptr, true},
+     "halomark-ring: --output: cannot write standard output: the disk is full (Disk full)\n", nullptr, true},
     {"CentresFromStandardInputWithABadLine", {{"c.csv", "latitude,longitude\n1,2\n3,x\n"}},
      {"--centres", "-", "--radius", "5", "--output", "r.gpx"}, 2, "",
      "halomark-ring: --centres: standard input:3: column 'longitude': 'x' is not a number\n", "c.csv"},

@@ -167,6 +167,8 @@ const DialectCase CsvCoordinates[] = {
      {{-33.9248L, 18.4241L, "", 2}, {1, -2, "", 3}}, {}},
     {"BlanksAroundTheDegreeSign", "c.csv", "lat;lon\n33,9 \xC2\xB0 S;18,4 \xC2\xB0 E\n", {{-33.9L, 18.4L, "", 2}}, {}},
     {"DegreeSignAlone", "c.csv", "lat,lon\n-33.9\xC2\xB0,18.4\xC2\xB0\n", {{-33.9L, 18.4L, "", 2}}, {}},
+    // The masculine ordinal and the ring above, typed for the degree sign.
+    {"DegreeSignLookAlikes", "c.csv", "lat,lon\n33.9\xC2\xBAS,18.4\xCB\x9A" "E\n", {{-33.9L, 18.4L, "", 2}}, {}},
     {"LettersWithoutHeader", "c.csv", "1.234\xC2\xB0S,18.5\xC2\xB0" "E,A\n", {{-1.234L, 18.5L, "A", 1}}, {}},
     {"LongitudeLetterInALatitude", "c.csv", "lat,lon\n1.2E,3\n", {}, {}, 2,
      "column 'lat': '1.2E' has the hemisphere letter E of a longitude; a latitude takes N or S"},

@@ -50,4 +50,37 @@ TEST(FileNamesFoldingTest, NoTwoNamesThatCaseFoldingMakesOne)
     EXPECT_GT(pairs, 300u) << "the table read is not the one expected";
 }
 
+// Windows' rule of its device names (rtl/windows_device_names.h) on the
+// names made from waypoints: with blanks or points before an extension too.
+struct DeviceNamesCase {
+    const char* name;
+    std::string waypoint;
+    std::string file;
+};
+void PrintTo(const DeviceNamesCase& c, std::ostream* os) { *os << c.name; }
+class FileNamesDeviceTest : public testing::TestWithParam<DeviceNamesCase> {};
+
+TEST_P(FileNamesDeviceTest, EscapedAsWindowsTakesThem)
+{
+    const DeviceNamesCase& c = GetParam();
+    const std::vector<formats::Centre> centres{{{0, 0}, c.waypoint}};
+    EXPECT_EQ(formats::fileNamesFor(centres, ".plt"), std::vector<std::string>{c.file});
+}
+
+const DeviceNamesCase DeviceNames[] = {
+    {"NulBlankExtension", "NUL .a", "_NUL .a.plt"},
+    {"ConBlankExtension", "CON .txt", "_CON .txt.plt"},
+    {"Com1BlankExtension", "COM1 .x", "_COM1 .x.plt"},
+    {"Lpt1BlankExtension", "LPT1 .plt", "_LPT1 .plt.plt"},
+    {"ConsoleInput", "CONIN$", "_CONIN$.plt"},
+    {"ConsoleOutput", "conout$", "_conout$.plt"},
+    {"ConsoleOutputWithAnExtension", "CONOUT$ .log", "_CONOUT$ .log.plt"},
+    {"NulBlanksAndPoints", "nul . .x", "_nul . .x.plt"},
+    // The cut to 100 bytes leaves "CON" and blanks, which end as "CON".
+    {"MadeADeviceByTheCut", "CON" + std::string(97, ' ') + "x", "_CON.plt"},
+    {"OrdinaryNamesStay", "CONIN", "CONIN.plt"},
+};
+INSTANTIATE_TEST_SUITE_P(Formats, FileNamesDeviceTest, testing::ValuesIn(DeviceNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

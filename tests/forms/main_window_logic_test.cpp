@@ -654,6 +654,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {{MessageKind::Error, NoDirectory}}, {MainField::TrackfileDir}, false, ""},
         CreateCase{"NoFileName", 1500, "<folder>", "", 1, 2, {}, false, 0,
                    {{MessageKind::Error, NoFileName}}, {MainField::TrackFileName}, false, ""},
+        // Refused before the centre's question: Windows keeps the name for a device.
+        CreateCase{"DeviceFileName", 1500, "<folder>", "LPT1 .plt", 0, 0, {}, false, 0,
+                   {{MessageKind::Error, "Error: Windows keeps the name \"LPT1 .plt\" for its device LPT1, so no "
+                                         "file can have it. Please specify another filename."}},
+                   {MainField::TrackFileName}, false, ""},
+        CreateCase{"DeviceFileNameTrimmed", 1500, "<folder>", " CONIN$ ", 1, 2, {}, false, 0,
+                   {{MessageKind::Error, "Error: Windows keeps the name \"CONIN$\" for its device CONIN$, so no "
+                                         "file can have it. Please specify another filename."}},
+                   {MainField::TrackFileName}, false, ""},
         CreateCase{"ZeroCentreAnsweredNo", 1500, "<folder>", "ring.plt", 0, 0, No, true, 0, {AskZero}, {}, false,
                    ""},
         CreateCase{"ZeroCentreAnsweredYes", 1500, "<folder>", "ring.plt", 0, 0, Yes, false, 0,

@@ -103,6 +103,48 @@ INSTANTIATE_TEST_SUITE_P(
                    "13.92480\xB0 S", false, 1, 1}),
     [](const ::testing::TestParamInfo<PolicyCase>& info) { return std::string(info.param.name); });
 
+// A coordinate pasted (UTF-8) over the whole field: the degree sign's
+// look-alikes º and ˚ stand for the mask's °, taken before the text is
+// narrowed to Windows-1252 (which has no ˚, and would make it "?").
+struct PasteCase {
+    const char* name;
+    std::string mask;
+    std::string pasted;  // UTF-8
+    std::string shown;   // Windows-1252, afterwards
+    int beeps;
+};
+void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
+
+class MaskFieldPasteTest : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(MaskFieldPasteTest, LookAlikesOfTheDegreeSignFitItsPlace)
+{
+    const PasteCase& c = GetParam();
+    FakeControl control;
+    forms::MaskField field(control);
+    field.setEditMask(c.mask);
+    field.entered();
+    control.start = 0;
+    control.end = control.shown.size();
+    field.paste(c.pasted);
+    EXPECT_EQ(control.shown, c.shown);
+    EXPECT_EQ(control.beeps, c.beeps);
+}
+
+const std::string MinutesMask = "00\xB0 00.00000' >L";
+
+INSTANTIATE_TEST_SUITE_P(
+    MaskField, MaskFieldPasteTest,
+    ::testing::Values(
+        PasteCase{"DegreeSign", LatitudeMask, "33.92480\xC2\xB0 S", "33.92480\xB0 S", 0},
+        PasteCase{"RingAbove", LatitudeMask, "33.92480\xCB\x9A S", "33.92480\xB0 S", 0},
+        PasteCase{"MasculineOrdinal", LatitudeMask, "33.92480\xC2\xBA S", "33.92480\xB0 S", 0},
+        PasteCase{"RingAboveInMinutes", MinutesMask, "33\xCB\x9A 55.48800' S", "33\xB0 55.48800' S", 0},
+        PasteCase{"MasculineOrdinalInMinutes", MinutesMask, "33\xC2\xBA 55.48800' S", "33\xB0 55.48800' S", 0},
+        // Where the mask has no degree sign, a look-alike is left out as ° is.
+        PasteCase{"RingAboveWhereNoneGoes", LatitudeMask, "3\xCB\x9A" "3.92480\xC2\xB0 S", "33.92480\xB0 S", 1}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
 TEST(MaskField, TheProgramsTextIsNoChangeOfTheUsers)
 {
     FakeControl control;

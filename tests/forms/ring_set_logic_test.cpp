@@ -6,6 +6,8 @@
 // Windows too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "forms/ring_set_logic.h"
 #include "forms/ring_set_preview.h"
 #include "ozi/ozi_double.h"
+#include "rtl/file_io.h"
 #include "settings/ini_file.h"
 
 namespace {
@@ -258,6 +261,60 @@ INSTANTIATE_TEST_SUITE_P(
                     // 80 px at 86 / 3000 px a metre: 2790 m, so 2000 m.
                     {6, 194}, {6 + 2000 * 86.0 / 3000, 194}, "2000 m"}),
     rowName<PreviewCase>);
+
+// The texts' corners keep clear of the lines they label, so that a text of
+// any size (a larger font, 144 pixels an inch) grows away from its line: the
+// scale bar's label above the ticks, the "N" left of the arrow's head, both
+// inside the preview.
+struct TextPlaceCase {
+    const char* name;
+    int width, height;
+    forms::PreviewPoint labelBottomLeft, northTopRight;
+};
+void PrintTo(const TextPlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class PreviewTextPlaceTest : public ::testing::TestWithParam<TextPlaceCase> {};
+
+TEST_P(PreviewTextPlaceTest, ClearOfTheirLines)
+{
+    const TextPlaceCase& c = GetParam();
+    forms::PreviewShape shape;
+    shape.radii.push_back(*ring::parseRadius("1km"));
+    const forms::PreviewDrawing drawing = forms::previewDrawing(shape, c.width, c.height);
+    ASSERT_TRUE(drawing.hasScaleBar);
+    const forms::PreviewScaleBar& bar = drawing.scaleBar;
+    expectNear(bar.labelBottomLeft, c.labelBottomLeft, "the label's corner");
+    expectNear(drawing.northLabelTopRight, c.northTopRight, "the letter's corner");
+
+    EXPECT_GT(bar.tickHeight, 0);
+    EXPECT_EQ(bar.labelBottomLeft.x, bar.from.x) << "the label starts with the bar";
+    EXPECT_EQ(bar.labelBottomLeft.y, std::min(bar.from.y, bar.to.y) - bar.tickHeight - forms::PreviewTextGap);
+    // The head's strokes go down from the tip, one either side.
+    EXPECT_LT(drawing.northHeadLeft.x, drawing.northTo.x);
+    EXPECT_GT(drawing.northHeadRight.x, drawing.northTo.x);
+    EXPECT_GT(drawing.northHeadLeft.y, drawing.northTo.y);
+    EXPECT_EQ(drawing.northHeadLeft.y, drawing.northHeadRight.y);
+    const double arrowLeft = std::min({drawing.northHeadLeft.x, drawing.northTo.x, drawing.northFrom.x});
+    EXPECT_EQ(drawing.northLabelTopRight.x, arrowLeft - forms::PreviewTextGap);
+    EXPECT_EQ(drawing.northLabelTopRight.y, drawing.northTo.y) << "the letter level with the tip";
+    for (const forms::PreviewPoint& corner : {bar.labelBottomLeft, drawing.northLabelTopRight}) {
+        EXPECT_GE(corner.x, 0);
+        EXPECT_LE(corner.x, c.width);
+        EXPECT_GE(corner.y, 0);
+        EXPECT_LE(corner.y, c.height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RingSet, PreviewTextPlaceTest,
+    ::testing::Values(
+        // Bar 6 pixels in, ticks of 4, a gap of 2; tip 7 pixels in, head 3 either side, a gap of 2.
+        TextPlaceCase{"Square", 200, 200, {6, 188}, {188, 7}},
+        TextPlaceCase{"Wide", 300, 200, {6, 188}, {288, 7}},
+        // The window's preview, 220 by 312 designed pixels, at 96 and at 144 pixels an inch.
+        TextPlaceCase{"Designed", 220, 312, {6, 300}, {208, 7}},
+        TextPlaceCase{"DesignedAt144PixelsAnInch", 330, 468, {6, 456}, {318, 7}}),
+    rowName<TextPlaceCase>);
 
 TEST(RingSetPreview, WithoutRingsShowsTheCentreAlone)
 {
@@ -552,7 +609,8 @@ INSTANTIATE_TEST_SUITE_P(
                       c.centreFromFile = true;
                       c.centreFile = f + "none.csv";
                   },
-                  "Error: Cannot read the waypoint file \"FOLDERnone.csv\": File not found.", RingSetControl::CentreFile},
+                  "Error: Cannot read the waypoint file \"FOLDERnone.csv\": the file does not exist (File not found).",
+                  RingSetControl::CentreFile},
         CheckCase{"CentreFileOfNoWaypoint",
                   [](auto& c, auto& f) {
                       c.centreFromFile = true;
@@ -577,7 +635,17 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoDirectory", [](auto& c, auto&) { c.directory = "  "; },
                   "Error: No destination directory selected for file. Please select one.", RingSetControl::Directory},
         CheckCase{"NoFileName", [](auto& c, auto&) { c.fileName = ""; },
-                  "Error: No destination filename. Please specify one", RingSetControl::FileName}),
+                  "Error: No destination filename. Please specify one", RingSetControl::FileName},
+        // A name Windows keeps for a device, as it would be written (with the
+        // format's extension).
+        CheckCase{"DeviceFileNameWithABlankBeforeTheExtension", [](auto& c, auto&) { c.fileName = "NUL .a"; },
+                  "Error: Windows keeps the name \"NUL .a.plt\" for its device NUL, so no file can have it. "
+                  "Please specify another filename.",
+                  RingSetControl::FileName},
+        CheckCase{"DeviceFileNameGetsTheFormatsExtension", [](auto& c, auto&) { c.fileName = " con "; },
+                  "Error: Windows keeps the name \"con.plt\" for its device CON, so no file can have it. "
+                  "Please specify another filename.",
+                  RingSetControl::FileName}),
     rowName<CheckCase>);
 
 // ------------------------------------------------------- Create's writing
@@ -687,15 +755,63 @@ TEST_F(RingSetCreateTest, WritesOneFileAWaypointNamedAfterIt)
     EXPECT_TRUE(ozi.loadCalls().empty());
 }
 
-TEST_F(RingSetCreateTest, AWriteThatFailsLeavesTheHandlerWithoutABox)
+// A write that fails is the window's error box: the file named and what is
+// wrong with it in words, the system's text beside them; nothing is left.
+struct WriteFailureCase {
+    const char* name;
+    bool missingDirectory;
+    bool oneFileEach;
+    int writeErrno;   // the first write fails with it; 0: no failure planned
+    int commitErrno;  // the move over the target fails with it; 0: none
+    const char* file;    // the file named, in the test's folder
+    std::string reason;  // what follows its name; "FOLDER" is the folder
+};
+void PrintTo(const WriteFailureCase& c, std::ostream* out) { *out << c.name; }
+
+class RingSetWriteFailureTest : public RingSetCreateTest, public ::testing::WithParamInterface<WriteFailureCase> {
+protected:
+    void TearDown() override { rtl::fault_injection::clear(); }
+};
+
+TEST_P(RingSetWriteFailureTest, NamesTheFileInAnErrorBox)
 {
+    const WriteFailureCase& c = GetParam();
     open();
+    writeFile(folder / "marks.csv", "latitude,longitude,name\n10,20,Harbour\n11,21,Pier\n");
     forms::RingSetChoices choices;
-    choices.directory = inFolder("missing");
-    type(choices);
-    window.shown.clear();
-    EXPECT_THROW(logic->btnCreateClick(), rtl::InOutError);
-    EXPECT_TRUE(window.shown.empty());
+    choices.directory = c.missingDirectory ? inFolder("missing") : folder.string();
+    choices.centreFromFile = c.oneFileEach;
+    choices.centreFile = inFolder("marks.csv");
+    choices.oneFileEach = c.oneFileEach;
+    if (c.writeErrno != 0)
+        rtl::fault_injection::failNthWrite(1, c.writeErrno);
+    if (c.commitErrno != 0)
+        rtl::fault_injection::failNextCommit(c.commitErrno);
+    const auto shown = create(choices);
+
+    std::string reason = c.reason;
+    if (const std::size_t at = reason.find("FOLDER"); at != std::string::npos)
+        reason.replace(at, 6, folder.string());
+    const std::string file = c.missingDirectory ? inFolder("missing") + Separator + c.file : inFolder(c.file);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (forms_test::ShownMessage{MessageKind::Error, "Error: Cannot write \"" + file + "\": " + reason}));
+    EXPECT_EQ(window.focusMoves, std::vector<RingSetControl>{RingSetControl::Directory});
+    EXPECT_FALSE(fs::exists(folder / c.file));
+    EXPECT_TRUE(ozi.loadCalls().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RingSet, RingSetWriteFailureTest,
+    ::testing::Values(
+        WriteFailureCase{"MissingDirectory", true, false, 0, 0, "rings.plt",
+                         "the directory FOLDER" + Separator + "missing does not exist (Invalid filename)."},
+        WriteFailureCase{"DiskFull", false, false, ENOSPC, 0, "rings.plt", "the disk is full (Disk full)."},
+        WriteFailureCase{"ReadOnlyFileSystem", false, false, EROFS, 0, "rings.plt",
+                         "the file system is read-only (File access denied)."},
+        WriteFailureCase{"DeviceError", false, false, EIO, 0, "rings.plt", "input/output error (I/O error 29)."},
+        WriteFailureCase{"MoveRefused", false, false, 0, EACCES, "rings.plt", "permission denied (File access denied)."},
+        // One file a waypoint: the one that failed is named.
+        WriteFailureCase{"OneFileEachDiskFull", false, true, ENOSPC, 0, "Harbour.plt", "the disk is full (Disk full)."}),
+    rowName<WriteFailureCase>);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A real full disk for the tests of the files the program writes: a tmpfs of
-// a few pages mounted on a fresh directory, unmounted and removed at the end.
+// a few pages mounted on a fresh directory (or a read-only one), unmounted and
+// removed at the end.
 // Mounting needs the right to mount. Only root has it: for anybody else the
 // test skips (refusalExpected()), the write seam of rtl::fault_injection
 // covering the same path; as root, as the test command runs, a refused
@@ -18,14 +19,15 @@ namespace test_support {
 
 class SmallTmpfs {
 public:
-    explicit SmallTmpfs(std::size_t kibibytes)
+    // `readOnly`: mounted read-only, so that every write in it fails with EROFS.
+    explicit SmallTmpfs(std::size_t kibibytes, bool readOnly = false)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "halomark-tmpfs-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             return;
         directory_ = pattern;
         const std::string options = "size=" + std::to_string(kibibytes) + "k,mode=0755";
-        if (::mount("tmpfs", directory_.c_str(), "tmpfs", 0, options.c_str()) == 0)
+        if (::mount("tmpfs", directory_.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, options.c_str()) == 0)
             mounted_ = true;
         else
             refusal_ = std::strerror(errno);

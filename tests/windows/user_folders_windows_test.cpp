@@ -189,6 +189,23 @@ TEST_F(UserFoldersTest, MayWriteInAWritableFolderOnlyAndLeavesNothing)
     EXPECT_FALSE(rtl::pathExists(folder() + "\\missing"));
 }
 
+// A device answers in every folder, but it is no file there to be replaced:
+// the Ring Set window asks about files that exist only.
+TEST_F(UserFoldersTest, ADevicesNameIsNoFileThatExists)
+{
+    // NUL and CON are there on every system: the rule, not a missing file, says no.
+    for (const char* name : {"CON.plt", "NUL .a", "nul", "con .txt"})
+        EXPECT_NE(::GetFileAttributesW(wide(folder() + "\\" + name).c_str()), INVALID_FILE_ATTRIBUTES)
+            << name << " is no device here";
+    for (const char* name : {"CON.plt", "NUL .a", "nul", "con .txt", "COM1 .x", "LPT1 .plt", "CONIN$", "CONOUT$.txt"})
+        EXPECT_FALSE(rtl::pathExists(folder() + "\\" + name)) << name;
+    std::FILE* file = ::_wfopen((directory / "CONx.plt").c_str(), L"wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    EXPECT_TRUE(rtl::pathExists(folder() + "\\CONx.plt"));
+    EXPECT_TRUE(rtl::pathExists(folder() + "/CONx.plt"));
+}
+
 // ---- The settings folder
 
 TEST_F(UserFoldersTest, SettingsGoUnderAppDataWhenTheProgramsFolderCannotHoldThem)
