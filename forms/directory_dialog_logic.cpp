@@ -73,6 +73,15 @@ const std::vector<DirectoryFilter>& directoryFilters()
             parsed.push_back({text.substr(at, nameEnd - at), text.substr(nameEnd + 1, maskEnd - nameEnd - 1)});
             at = maskEnd + 1;
         }
+        // The ring-file formats the design's list lacks, named by the first
+        // word of their titles ("GPX 1.1, ..." gives "GPX Files (*.gpx)").
+        for (const formats::FileFormatInfo& format : formats::fileFormats()) {
+            const std::string mask = "*" + std::string(format.extension);
+            if (std::none_of(parsed.begin(), parsed.end(), [&](const DirectoryFilter& f) { return f.mask == mask; })) {
+                const std::string_view title = format.title.substr(0, format.title.find_first_of(" ,:"));
+                parsed.push_back({std::string(title) + " Files (" + mask + ")", mask});
+            }
+        }
         return parsed;
     }();
     return filters;
@@ -84,6 +93,16 @@ std::string filterMask(std::int32_t index)
     if (index >= 0 && static_cast<std::size_t>(index) < filters.size())
         return filters[static_cast<std::size_t>(index)].mask;
     return std::string(directory_dialog_design::AllFilesMask);
+}
+
+std::int32_t directoryFilterOf(formats::FileFormat format)
+{
+    const std::string mask = "*" + std::string(formats::fileFormatInfo(format).extension);
+    const auto& filters = directoryFilters();
+    for (std::size_t i = 0; i < filters.size(); ++i)
+        if (filters[i].mask == mask)
+            return static_cast<std::int32_t>(i);
+    return -1;
 }
 
 std::vector<std::string> pathChain(std::string_view current)

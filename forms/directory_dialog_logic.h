@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/formats.h"
+
 // True unless the dialog was last left with Accept.
 extern bool DirDlgCancelled;
 
@@ -24,12 +26,17 @@ struct DirectoryFilter {
     std::string mask;     // the file list's wildcard, "*.plt"
 };
 
-// The filter list of the design (forms/directory_dialog_design.h), in order.
+// The filter list of the design (forms/directory_dialog_design.h), in order,
+// then one for each ring-file format that it lacks (formats::fileFormats():
+// "GPX Files (*.gpx)", ...).
 const std::vector<DirectoryFilter>& directoryFilters();
 
-// The mask of filter `index` (0..5); every other index (no filter chosen)
-// gives "*.*", which lists every file.
+// The mask of filter `index` (0..directoryFilters().size() - 1); every other
+// index (no filter chosen) gives "*.*", which lists every file.
 std::string filterMask(std::int32_t index);
+
+// The filter that lists the files of `format`: TrackFileFilter for a track.
+std::int32_t directoryFilterOf(formats::FileFormat format);
 
 // ------------------------------------------------------ directory list
 

@@ -163,6 +163,8 @@ void MainWindowLogic::ShowPositionInFormat()
                            format->format(geodesy::coordinate_kind::Latitude, static_cast<double>(Centre.Latitude)));
         view_.setFieldText(MainField::Longitude,
                            format->format(geodesy::coordinate_kind::Longitude, static_cast<double>(Centre.Longitude)));
+        // Both fields show Centre now.
+        latitudeRefused_ = longitudeRefused_ = false;
     }
     Config.LatLonFormat = view_.formatIndex();
 }
@@ -180,17 +182,27 @@ void MainWindowLogic::MaskEdit1Enter()
     ShowPositionInFormat();
 }
 
+void MainWindowLogic::readCoordinate(std::int32_t kind)
+{
+    const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex());
+    if (format == nullptr)
+        return;
+    const bool latitude = kind == geodesy::coordinate_kind::Latitude;
+    bool& refused = latitude ? latitudeRefused_ : longitudeRefused_;
+    refused = true;  // until the text has been read
+    const double degrees = parsedCoordinate(*format, kind, view_.fieldText(latitude ? MainField::Latitude : MainField::Longitude));
+    (latitude ? Centre.Latitude : Centre.Longitude) = degrees;
+    refused = false;
+}
+
 void MainWindowLogic::MaskEdit1Exit()
 {
-    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex()))
-        Centre.Latitude = parsedCoordinate(*format, geodesy::coordinate_kind::Latitude, view_.fieldText(MainField::Latitude));
+    readCoordinate(geodesy::coordinate_kind::Latitude);
 }
 
 void MainWindowLogic::MaskEdit2Exit()
 {
-    if (const geodesy::PositionFormat* format = geodesy::positionFormatAt(view_.formatIndex()))
-        Centre.Longitude =
-            parsedCoordinate(*format, geodesy::coordinate_kind::Longitude, view_.fieldText(MainField::Longitude));
+    readCoordinate(geodesy::coordinate_kind::Longitude);
 }
 
 // --------------------------------------------------------------- settings
@@ -233,6 +245,16 @@ void MainWindowLogic::btnDirLookClick()
 
 void MainWindowLogic::btnExecuteClick()
 {
+    // A field that refused its text still shows it: read again, with the
+    // focus in it, so that its error stands in Create's way.
+    if (latitudeRefused_) {
+        view_.focusField(MainField::Latitude);
+        MaskEdit1Exit();
+    }
+    if (longitudeRefused_) {
+        view_.focusField(MainField::Longitude);
+        MaskEdit2Exit();
+    }
     const std::int32_t radius = view_.radius();
     if (radius == 0) {
         view_.showMessage(MessageKind::Error, toView(ZeroRadiusText));

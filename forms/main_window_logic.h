@@ -59,8 +59,8 @@ public:
     // format becomes Centre's latitude / longitude. Throws the conversion
     // error of the format's parser, and rtl::Exception naming the limit for a
     // latitude beyond 90 degrees or a longitude beyond 180 (Centre unchanged
-    // either way, so the field refuses to be left); with no format selected
-    // nothing happens.
+    // either way, so the field refuses to be left, and Create reads it again
+    // before it writes); with no format selected nothing happens.
     void MaskEdit1Exit();
     void MaskEdit2Exit();
     // The directory / file name field left: its text into TrackfileDir /
@@ -78,7 +78,10 @@ public:
     // into TrackfileDir. One longer than TrackfileDir keeps is refused with
     // rtl::Exception, and nothing changes.
     void btnDirLookClick();
-    // Create: the radius, the directory, the file name and a zero centre
+    // Create: a coordinate field whose text was refused read again (the
+    // focus moved to it, and its error thrown, while it still is: the ring
+    // is never written round a centre other than the one the fields show);
+    // then the radius, the directory, the file name and a zero centre
     // checked in that order (a box, and the focus moved, for the first that
     // fails); then the ring written, loaded into OziExplorer when ticked, and
     // the Information box. Throws rtl::InOutError when the file cannot be
@@ -93,9 +96,17 @@ public:
     void Help1Click();
 
 private:
+    // The field's text read into Centre, or its error thrown; the field
+    // counts as refused until it is read.
+    void readCoordinate(std::int32_t kind);
+
     MainWindowView& view_;
     ozi::OziApi& ozi_;
     std::string settingsDirectory_;
+    // Whether the latitude and the longitude field show a text that was
+    // refused, and so other than Centre's.
+    bool latitudeRefused_ = false;
+    bool longitudeRefused_ = false;
 };
 
 }  // namespace forms

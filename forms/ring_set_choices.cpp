@@ -1,6 +1,5 @@
 #include "forms/ring_set_choices.h"
 
-#include <charconv>
 #include <optional>
 
 #include "ring/DS04RING.h"
@@ -24,6 +23,10 @@ constexpr std::string_view DirectoryKey = "Directory";
 constexpr std::string_view FileNameKey = "FileName";
 constexpr std::string_view OneFileEachKey = "OneFileEach";  // "1" or "0"
 constexpr std::string_view AutoLoadKey = "AutoLoad";
+// Every key of the section; any other is dropped at the next write.
+constexpr std::string_view Keys[] = {CentreKey,  CentreFileKey, RingsKey,       RingCountKey, IntervalKey,
+                                     RadiiKey,   UnitKey,       PointsKey,      RadialsKey,   FormatKey,
+                                     DirectoryKey, FileNameKey, OneFileEachKey, AutoLoadKey};
 
 constexpr std::string_view MainCentre = "main";
 constexpr std::string_view FileCentre = "file";
@@ -35,14 +38,6 @@ std::string yesNo(bool value)
     return value ? "1" : "0";
 }
 
-std::optional<std::int32_t> wholeNumber(const std::string& text, std::int32_t least, std::int32_t most)
-{
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least || value > most)
-        return std::nullopt;
-    return value;
-}
 
 class SectionReader {
 public:
@@ -53,10 +48,12 @@ public:
         if (const auto value = values_.value(RingSetSection, key))
             into = *value;
     }
-    void number(std::string_view key, std::int32_t least, std::int32_t most, std::int32_t& into) const
+    // A whole number from `least` to `most`, as the spin edit shows it.
+    void number(std::string_view key, std::int32_t least, std::int32_t most, std::string& into) const
     {
         if (const auto value = values_.value(RingSetSection, key))
-            into = wholeNumber(*value, least, most).value_or(into);
+            if (const ring::Reading<std::int32_t> number = ring::readWholeNumber(*value, least, most); number.value)
+                into = std::to_string(*number.value);
     }
     // A value that is one of two words (or "1" and "0" for a tick).
     void either(std::string_view key, std::string_view yes, std::string_view no, bool& into) const
@@ -83,17 +80,18 @@ void storeChoices(const RingSetChoices& choices, settings::IniValues& values)
     set(CentreKey, choices.centreFromFile ? FileCentre : MainCentre);
     set(CentreFileKey, choices.centreFile);
     set(RingsKey, choices.ringsByList ? ListRings : CountRings);
-    set(RingCountKey, std::to_string(choices.ringCount));
+    set(RingCountKey, choices.ringCount);
     set(IntervalKey, choices.interval);
     set(RadiiKey, choices.radii);
     set(UnitKey, choices.unit);
-    set(PointsKey, std::to_string(choices.points));
-    set(RadialsKey, std::to_string(choices.radials));
+    set(PointsKey, choices.points);
+    set(RadialsKey, choices.radials);
     set(FormatKey, formats::fileFormatInfo(choices.format).name);
     set(DirectoryKey, choices.directory);
     set(FileNameKey, choices.fileName);
     set(OneFileEachKey, yesNo(choices.oneFileEach));
     set(AutoLoadKey, yesNo(choices.autoLoad));
+    values.keepOnly(RingSetSection, Keys);
 }
 
 RingSetChoices loadedChoices(const settings::IniValues& values)

@@ -8,12 +8,13 @@
 // forms::RingSetView.
 //
 // Errors: user errors of Create are shown in error boxes and end it with
-// nothing written; a file that cannot be written leaves the handler as
-// rtl::InOutError for the window's error boundary to report, as the main
-// window's Create does.
+// nothing written; so is a file that cannot be written, named in the box.
+// Any other failure of the work reaches the window's error boundary from
+// workChange.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,16 +49,21 @@ std::string fileNameForFormat(std::string_view fileName, formats::FileFormat for
 
 // The ring request the window's values make, without its centres: the
 // rings (RingCount rings Interval apart, or the list of Radii, each a number
-// of the chosen Unit), the points a ring and the radials, read by the one
-// reader halomark-ring reads its options with (ring::setRingValue), so that
-// the same values give the same request and the same reasons; or the error
-// box's text (UTF-8) and the control to correct.
+// of the chosen Unit), the points a ring and the radials, each read from the
+// text its field shows by the one reader halomark-ring reads its options
+// with (ring::setRingValue), so that the same texts give the same request
+// and the same reasons; or the error box's text (UTF-8: "Error: Radials:
+// REASON. Please correct the radials."), the control to correct, and the
+// preview's line for it.
 struct RingSetRequest {
     std::optional<formats::RingSet> set;
     std::string fault;
     RingSetControl faultControl{};
+    std::string previewNote;
 };
 RingSetRequest requestOf(const RingSetChoices& choices);
+
+class RingSetWork;
 
 class RingSetLogic {
 public:
@@ -65,13 +71,16 @@ public:
     // "Halomark.ini" in `settingsDirectory` (ending in the path separator).
     // All must outlive the logic. Nothing is read or shown until FormShow.
     RingSetLogic(RingSetView& view, ozi::OziApi& ozi, std::string settingsDirectory, RingSetStart start);
+    // Stops Create's work, if any, and waits for it (nothing is reported).
+    ~RingSetLogic();
 
     // The window is about to be shown: the remembered choices (or the
     // defaults, for what "Halomark.ini" lacks) into the controls, the centre
     // shown, the controls enabled as the choices allow, the preview drawn.
     void FormShow();
-    // The window closes: the choices into "Halomark.ini" (a failure is
-    // reported, and the window closes all the same).
+    // The window closes: Create's work stopped (its files as they were),
+    // then the choices into "Halomark.ini"; a file that cannot be read or
+    // written is named in an error box, and the window closes all the same.
     void FormClose();
     // Any control's value changed (a click, a key, a choice): the controls
     // enabled as the choices allow, the preview drawn again.
@@ -81,17 +90,27 @@ public:
     void cmbxFormatChange();
     // "..." of the waypoint file: the file chooser, from the file's path.
     void btnCentreFileLookClick();
-    // "..." of the directory: the directory chooser with the track files'
-    // filter, from the directory field's text.
+    // "..." of the directory: the directory chooser with the filter of the
+    // format chosen, from the directory field's text.
     void btnDirLookClick();
     // Create: the values checked in the order of the window (a box and the
-    // focus moved for the first that fails), the zero centre asked about, a
-    // question before an existing file is replaced, then the file (or one a
-    // waypoint, all replaced together or none) written, the track loaded
+    // focus moved for the first that fails), the directory and the file
+    // name, each file's path and the room on the disk checked, the zero
+    // centre asked about, a question before an existing file is replaced;
+    // then the work started (RingSetWork) with every other control greyed
+    // out and Cancel enabled. When it ends (workChange): the track loaded
     // into OziExplorer as track 50 when asked, and one Information box
-    // naming what was written.
+    // naming what was written, or an error box naming the file it met.
     void btnCreateClick();
+    // Cancel: Create's work stops after the ring being written; no file is
+    // replaced and no temporary stays.
+    void btnCancelClick();
     void btnCloseClick();
+    // The window's answer to wakeFromWork, on its thread: the progress
+    // shown, and once the work has ended, its end as btnCreateClick says.
+    void workChange();
+    // Whether Create's work is under way (until workChange has taken its end).
+    bool working() const { return work_ != nullptr; }
 
     // The choices as the controls show them now.
     RingSetChoices shownChoices() const;
@@ -104,21 +123,32 @@ private:
     // refusal is shown and gives nothing.
     std::optional<std::vector<formats::Centre>> centres(const RingSetChoices& choices);
     // The file's centres as the preview shows them: read again only when the
-    // path or the file has changed since; empty when it cannot be read.
-    const std::vector<formats::Centre>& previewCentres(const std::string& path);
+    // path or the file has changed since; the fault's text when it cannot
+    // be read.
+    struct CentreFileRead {
+        std::string path;
+        std::optional<rtl::FileVersion> version;
+        std::vector<formats::Centre> centres;
+        std::string fault;
+    };
+    const CentreFileRead& previewCentres(const std::string& path);
     void fail(RingSetControl control, const std::string& text);
+    // The end of Create's work: what it wrote, or why it did not.
+    void workEnded();
 
     RingSetView& view_;
     ozi::OziApi& ozi_;
     std::string settingsDirectory_;
     RingSetStart start_;
-    // The centre file the preview last read.
-    struct CentreFileRead {
-        std::string path;
-        std::optional<rtl::FileVersion> version;
-        std::vector<formats::Centre> centres;
-    };
     std::optional<CentreFileRead> previewFile_;
+    // Create's work while it is under way, and what its end reports.
+    std::unique_ptr<RingSetWork> work_;
+    struct WorkReport {
+        std::vector<std::string> paths;
+        std::string directory;
+        bool oneFileEach = false;
+        bool load = false;  // into OziExplorer
+    } report_;
 };
 
 }  // namespace forms

@@ -4,8 +4,12 @@
 //
 // Handlers: the window calls the logic's handlers (forms/ring_set_logic.h)
 // on its events. Nothing the logic calls here runs a handler in turn.
+//
+// Threads: every function is called on the window's thread, but for
+// wakeFromWork, which Create's work calls on its own thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,20 +40,22 @@ enum class RingSetControl {
     FileName,            // edit (edtFileName)
     OneFileEach,         // check box (chkbxOneFileEach)
     AutoLoad,            // check box (chkbxAutoLoad)
+    Create,              // button (btnCreate)
+    Cancel,              // button (btnCancel): stops Create's work
 };
+
+// The last control whose value is one of the window's choices.
+inline constexpr RingSetControl LastChoiceControl = RingSetControl::AutoLoad;
 
 class RingSetView {
 public:
     virtual ~RingSetView() = default;
 
-    // The text of an edit (CentreFile, Interval, Radii, Directory, FileName).
+    // The text of an edit or a spin edit (CentreFile, RingCount, Interval,
+    // Radii, Points, Radials, Directory, FileName), whole: the edits take
+    // any length the toolkit can hold, so that no text is ever cut.
     virtual std::string text(RingSetControl control) const = 0;
     virtual void setText(RingSetControl control, std::string_view text) = 0;
-
-    // A spin edit's value (RingCount, Points, Radials): a text that is not a
-    // whole number reads 0.
-    virtual std::int32_t number(RingSetControl control) const = 0;
-    virtual void setNumber(RingSetControl control, std::int32_t value) = 0;
 
     // A combo box's item (Unit, Format), from 0 in the order of its table;
     // -1 when none is chosen.
@@ -73,6 +79,16 @@ public:
     virtual int previewWidth() const = 0;
     virtual int previewHeight() const = 0;
     virtual void showPreview(const PreviewDrawing& drawing) = 0;
+    // The line under the preview: what it leaves out or draws other than
+    // plainly; empty for none.
+    virtual void setPreviewNote(std::string_view text) = 0;
+
+    // The progress bar: `done` rings written of `all`; all 0 empties it.
+    virtual void setProgress(std::size_t done, std::size_t all) = 0;
+    // Called on the thread of Create's work, at any time: the window calls
+    // the logic's workChange on its own thread soon after. Calls that come
+    // before that may be merged into one.
+    virtual void wakeFromWork() = 0;
 
     // A modal box (forms/message_kinds.h); Ok, or Yes / No for Confirmation.
     virtual MessageAnswer showMessage(MessageKind kind, std::string_view text) = 0;
@@ -99,8 +115,6 @@ public:
 #define FORMS_RING_SET_VIEW_FUNCTIONS \
     std::string text(forms::RingSetControl control) const override; \
     void setText(forms::RingSetControl control, std::string_view text) override; \
-    std::int32_t number(forms::RingSetControl control) const override; \
-    void setNumber(forms::RingSetControl control, std::int32_t value) override; \
     int item(forms::RingSetControl control) const override; \
     void setItem(forms::RingSetControl control, int index) override; \
     bool ticked(forms::RingSetControl control) const override; \
@@ -111,6 +125,9 @@ public:
     int previewWidth() const override; \
     int previewHeight() const override; \
     void showPreview(const forms::PreviewDrawing& drawing) override; \
+    void setPreviewNote(std::string_view text) override; \
+    void setProgress(std::size_t done, std::size_t all) override; \
+    void wakeFromWork() override; \
     forms::MessageAnswer showMessage(forms::MessageKind kind, std::string_view text) override; \
     void reportCurrentException() override; \
     bool askForDirectory(std::int32_t filterIndex, std::string& directory) override; \

@@ -38,6 +38,11 @@ enum class TargetKind {
     Other,        // a FIFO, a device or a socket
 };
 
+// What `path` (UTF-8) finally names, its symbolic links followed; Missing
+// when nothing is there or it cannot be looked at. Windows shows no FIFO,
+// device or socket this way: there a path is missing, a directory or a file.
+TargetKind pathKind(const std::string& path);
+
 // How a ReplacingFile writes its target.
 enum class WriteMode {
     Beside,   // a temporary file beside the target, moved over it when complete

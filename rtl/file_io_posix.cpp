@@ -104,6 +104,12 @@ std::string executableDirectory()
     return directoryOf(std::string(buffer, static_cast<std::size_t>(length)));
 }
 
+TargetKind pathKind(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? kindOf(status) : TargetKind::Missing;
+}
+
 std::size_t readExistingFile(const std::string& path, void* buffer, std::size_t size)
 {
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);

@@ -80,6 +80,14 @@ std::string executableDirectory()
     return path.substr(0, windows_paths::nameStart(path));
 }
 
+TargetKind pathKind(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(widePath(path).c_str());
+    return attributes == INVALID_FILE_ATTRIBUTES           ? TargetKind::Missing
+           : (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? TargetKind::Directory
+                                                          : TargetKind::RegularFile;
+}
+
 std::size_t readExistingFile(const std::string& path, void* buffer, std::size_t size)
 {
     // Opening for writing refuses a read-only file on Windows; said here too,

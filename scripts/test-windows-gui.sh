@@ -21,9 +21,19 @@
 #      File > Printer Setup reaching the system's dialog (with no printer
 #      installed, its box saying so); File > Exit, and the settings file
 #      written at close;
+#      a coordinate beyond the pole refused as Tab leaves it: the focus kept
+#      with the cursor in the field, Create writing nothing, Escape giving back
+#      the text it had on entry;
 #      every label, field and button showing its whole text, in each format;
-#      File > Ring Set... by Alt+R: a refused value's box, a GPX ring set equal
-#      to halomark-ring's, its choices kept in Halomark.ini;
+#      File > Ring Set... by Alt+R: its centre line whole in every format,
+#      Create by Alt+C, every refusal's box and the focus moved to its field
+#      (radials "4.5", a file name with a stream or a way out, a relative
+#      directory, its own waypoint file as the output), the preview's pixels
+#      (a ring past the antipode folded back, every ring of a long list,
+#      nothing for a refused value), a GPX ring set equal to halomark-ring's,
+#      a long set stopped by Cancel and by Close with the old file kept and no
+#      temporary left, a radii list past 32,767 characters kept whole, its
+#      choices kept in Halomark.ini;
 #   2. with the stand-in OziExplorer library beside the program: found (no
 #      warning), a double-click taken over into the latitude field, the ring
 #      written there and loaded as track 50, the link closed at exit;
@@ -164,7 +174,7 @@ main_controls=(Label1 Label2 Label3 Label4 Label5 RadioGroup1 "RadioGroup1[0]" "
                MaskEdit1 MaskEdit2 spndtRadius edtTrackfileDir btnDirLook edtTrackFileName chkbxAutoLoad btnExecute)
 ring_set_controls=(lblCentre rbtnCentreOfMainWindow rbtnCentreFromFile rbtnRingsByCount spndtRingCount lblInterval
                    edtInterval rbtnRingsByList edtRadii lblUnit lblPoints spndtPoints lblRadials spndtRadials lblFormat
-                   lblDirectory edtDirectory lblFileName edtFileName chkbxOneFileEach chkbxAutoLoad btnCreate btnClose)
+                   lblDirectory edtDirectory lblFileName edtFileName chkbxOneFileEach chkbxAutoLoad btnCancel btnCreate btnClose)
 # The format item $1 (0, 1, 2) chosen; the fields then show the centre in it.
 choose_format() {
     ask press "RadioGroup1[$1]"
@@ -226,6 +236,36 @@ ask boxes
 ask focused
 [[ "$reply" == MaskEdit2 ]] || fail "the focus is on $reply after leaving the latitude field, not on MaskEdit2"
 echo "an incomplete masked field refuses to be left until Escape"
+
+# A latitude beyond the pole, typed and left by a real Tab: the box, the
+# focus kept in the field with the cursor in it, Create refused the same way
+# (no ring round the centre of before, not even its question), and Escape
+# giving back the text the field had on entry.
+ask type spndtRadius 1500
+ask type edtTrackfileDir "$out_windows"
+ask type edtTrackFileName refused.plt
+choose_format 0
+ask focus MaskEdit1
+ask wait-text MaskEdit1 "00.00000° N"
+ask type MaskEdit1 "9650000N"
+ask wait-text MaskEdit1 "96.50000° N"
+keys Tab
+expect_box error Halomark "The latitude \"96.50000° N\" lies beyond 90° north or south." OK coordinate-refused
+ask wait-focus MaskEdit1
+ask selection MaskEdit1
+[[ "$reply" == "0 0" ]] || fail "the cursor is not in the refused latitude: selection $reply"
+ask text MaskEdit1
+[[ "$reply" == "96.50000° N" ]] || fail "the refused latitude reads \"$reply\""
+ask press btnExecute
+expect_box error Halomark "The latitude \"96.50000° N\" lies beyond 90° north or south." OK coordinate-refused-create
+ask wait-focus MaskEdit1
+[[ -e "$out/refused.plt" ]] && fail "a ring written while the latitude field was refused"
+keys Escape
+ask wait-text MaskEdit1 "00.00000° N"
+ask focus MaskEdit2
+ask boxes
+[[ "$reply" == 0 ]] || fail "the latitude given back by Escape did not let go"
+echo "a refused coordinate keeps the focus and its text until Escape; Create writes nothing"
 
 # A centre in each format: the format chosen, the fields typed into, and
 # Create pressed, which commits the field being typed in.
@@ -357,11 +397,76 @@ ask type edtDirectory 'C:\Rings'
 picture ring-set-window
 texts_fit "${ring_set_controls[@]}"
 ask clear pbxPreview
+# Alt+C is Create's alone.
 ask type edtInterval "x"
-ask press btnCreate
-ring_set_box error Error "Error: The interval \"x\" is not a distance. Please give a number other than 0, such as 1.5."
+ask focus edtInterval
+keys alt+c
+ring_set_box error Error "Error: Interval: 'x' is not a distance: a number such as 1500, 1.5 or 1.5e3 with an optional unit m, km, nm, mi or ft. Please correct the interval."
 ask wait-focus edtInterval
 ask type edtInterval "1.5"
+# Each refusal names its field, the focus moved there.
+refused() {
+    local field="$1" text="$2"
+    ask press btnCreate
+    ring_set_box error Error "$text"
+    ask wait-focus "$field"
+}
+ask type spndtRadials "4.5"
+refused spndtRadials "Error: Radials: '4.5' is not a whole number from 0 to 3600. Please correct the radials."
+ask type spndtRadials "0"
+ask type edtDirectory "$out_windows\\sub"
+ask type edtFileName "a:b"
+refused edtFileName "Error: The file name \"a:b.plt\" holds \":\", which Windows reads as a stream of the file \"a\". Please leave the \":\" out."
+ask type edtFileName '..\..\escape'
+refused edtFileName "Error: The file name \"..\\..\\escape.plt\" holds \"\\\", which would write outside the directory. Please give a plain file name: the folder goes in Directory."
+ask type edtFileName "rings"
+ask type edtDirectory "rings"
+refused edtDirectory "Error: The directory \"rings\" is not a full path. Please give the whole path from the root, such as \"C:\\Rings\"."
+# Its own waypoint file as the output, and among one file a waypoint.
+printf 'latitude,longitude,name\r\n-33.9,18.4,marks\r\n' >"$out/sub/marks.csv"
+ask type edtDirectory "$out_windows\\sub"
+ask press rbtnCentreFromFile
+ask type edtCentreFile "$out_windows\\sub\\marks.csv"
+ask choose cmbxFormat 4
+ask type edtFileName "marks"
+refused edtFileName "Error: \"$out_windows\\sub\\marks.csv\" is the waypoint file, which is read, never written over. Please choose another file name."
+ask press chkbxOneFileEach
+refused edtDirectory "Error: \"$out_windows\\sub\\marks.csv\" is the waypoint file, which is read, never written over. Please choose another directory."
+ask press chkbxOneFileEach
+ask press rbtnCentreOfMainWindow
+ask type edtFileName "rings"
+[[ $(cat "$out/sub/marks.csv") == $'latitude,longitude,name\r\n-33.9,18.4,marks\r' ]] || fail "the waypoint file was changed"
+echo "the Ring Set window names each refused field and moves the focus there"
+
+# The preview's pixels, in its rings' colour: a ring past the antipode drawn
+# where it lies, on the 10,000 km ring (nothing inside it, 96 pixels out:
+# none within 60 either way of the centre); every ring of a
+# list of 200, the innermost too; nothing for a refused value, and the line
+# under the preview saying so.
+ring_colour=1F5FBF
+ask press rbtnRingsByList
+ask type edtRadii "10000, 30000"
+ask colour-near pbxPreview "$ring_colour" 60
+[[ "$reply" == 0 ]] || fail "a ring drawn inside the 10,000 km one: $reply pixels"
+ask colour-near pbxPreview "$ring_colour" -1
+[[ "$reply" -gt 0 ]] || fail "no ring drawn"
+ask text lblPreviewNote
+[[ "$reply" == "Past the antipode, 20,004 km away, a ring or radial folds back towards its centre: drawn where it lies." ]] \
+    || fail "the preview's line reads \"$reply\""
+texts_fit lblPreviewNote
+picture ring-set-folded
+ask type edtRadii "$(seq -s, 1 200)"
+ask colour-near pbxPreview "$ring_colour" 20
+[[ "$reply" -gt 20 ]] || fail "the inner rings of the list are not drawn: $reply pixels"
+ask type spndtRadials "3601"
+ask colour-near pbxPreview "$ring_colour" -1
+[[ "$reply" == 0 ]] || fail "rings drawn for refused radials: $reply pixels"
+ask text lblPreviewNote
+[[ "$reply" == "Not drawn: Radials: '3601' is not a whole number from 0 to 3600." ]] || fail "the preview's line reads \"$reply\""
+picture ring-set-refused
+ask type spndtRadials "0"
+ask press rbtnRingsByCount
+echo "the preview draws every ring where it lies, and nothing for a refused value"
 ask type spndtRingCount "2"
 ask choose cmbxFormat 1
 ask wait-text edtFileName rings.gpx
@@ -373,11 +478,73 @@ ring_set_box information Information "Your ring set has been saved as \"$out_win
 "$ring" --format dd --lat "33.92480° S" --lon "018.42410° E" --rings 2 --interval 1.5km \
     --output "$scratch/linux-ring-set.gpx" >/dev/null
 cmp -s "$out/sub/rings.gpx" "$scratch/linux-ring-set.gpx" || fail "the Ring Set's GPX is not halomark-ring's"
+# A long set (2,000 rings of 20,000 points) over an old file: the bar
+# counts the rings written, Cancel stops the work, Create comes back, and
+# the old file is whole with no temporary beside it; the same by Close.
+long_set() {
+    ask type spndtRingCount 2000
+    ask type spndtPoints 20000
+    ask choose cmbxFormat 4
+    ask wait-text edtFileName rings.csv
+    ask press btnCreate
+    ask wait-box
+    [[ "$reply" == *"rings.csv\" exists already. Replace it?"* ]] || fail "not the question before replacing: $reply"
+    ask answer Yes
+    ask activate frmRingSet
+    ask wait-progress prgbCreate
+    ask progress prgbCreate
+    [[ "$reply" == *" 2000" ]] || fail "the bar does not count 2000 rings: $reply"
+    ask enabled btnCreate
+    [[ "$reply" == 0 ]] || fail "Create open while the work goes on"
+}
+kept_alone() {
+    [[ $(cat "$out/sub/rings.csv") == old ]] || fail "the old rings.csv was not kept"
+    local left
+    left=$(ls -A "$out/sub" | tr '\n' ' ')
+    [[ "$left" == "accepted.plt cancelled.plt marks.csv rings.csv rings.gpx " ]] || fail "left in the folder: $left"
+}
+printf old >"$out/sub/rings.csv"
+long_set
+picture ring-set-working
+ask press btnCancel
+ask wait-enabled btnCreate
+ask boxes
+[[ "$reply" == 0 ]] || fail "a box after Cancel"
+kept_alone
+echo "Cancel stops the work, keeps the old file and leaves no temporary"
+long_set
 ask press btnClose
 ask wait-gone frmRingSet
 ask activate frmMainMenu
-grep -qx "Format=gpx" "$first/Halomark.ini" || fail "the Ring Set's choices not kept: $(cat "$first/Halomark.ini")"
-echo "File > Ring Set... writes halomark-ring's file and keeps its choices"
+kept_alone
+grep -qx "Points=20000" "$first/Halomark.ini" || fail "the Ring Set's choices not kept: $(cat "$first/Halomark.ini")"
+echo "Close stops the work and keeps the choices"
+
+# The centre line in the other formats, whole; and a radii list of more
+# than 32,767 characters from Halomark.ini, shown whole and kept whole.
+list=$(printf '2345%.0s,' $(seq 1 9000))
+list=${list%,}
+printf '[RingSet]\nRings=list\nRadii=%s\n' "$list" >"$first/Halomark.ini"
+for format in 1 2; do
+    choose_format "$format"
+    ask focus btnExecute
+    keys alt+r
+    ask wait-window frmRingSet
+    ask text lblCentre
+    case "$format" in
+    1) [[ "$reply" == "33° 55.48800' S  018° 25.44600' E" ]] || fail "the centre line reads \"$reply\"" ;;
+    2) [[ "$reply" == "33° 55' 29.280\" S  018° 25' 26.760\" E" ]] || fail "the centre line reads \"$reply\"" ;;
+    esac
+    texts_fit lblCentre
+    ask text edtRadii
+    [[ ${#reply} -eq ${#list} && "$reply" == "$list" ]] || fail "the radii list of ${#list} characters shows ${#reply}"
+    keys alt+l
+    ask wait-gone frmRingSet
+    ask activate frmMainMenu
+done
+grep -qxF "Radii=$list" "$first/Halomark.ini" || fail "the long radii list was not kept whole"
+choose_format 0  # the format the next runs start in
+echo "the centre line is whole in every format; a long list is kept whole"
 
 # File > Exit by its accelerators: the settings file is written at close (336
 # bytes) and holds the directory and the file name last used.

@@ -28,17 +28,13 @@ void runLeaveHandler(QWidget& field, const std::function<void()>& handler)
         const std::string text = currentExceptionText();
         const LeaveCause cause = Leaving::cause();
         Leaving::fail();
-        switch (cause) {
-        case LeaveCause::Command:
+        if (cause == LeaveCause::Command) {
             reportError(text);
             return;
-        case LeaveCause::Pointer:
-        case LeaveCause::Program:
-            takeFocusBack(field);
-            break;
-        case LeaveCause::Keyboard:
-            break;
         }
+        // The field keeps the text it refused, and the focus with it, so
+        // that no other control acts on a value other than the one shown.
+        takeFocusBack(field);
         reportErrorAfterEvent(text);
     }
 }

@@ -31,10 +31,11 @@ bool runReportingAfterEvent(const std::function<void()>& handler);
 
 // Runs a field's leave handler. An exception ends it, and what caused the
 // leaving decides the rest: a command that commits the field shows the
-// report at once and does not run; a mouse press, or the program, moving the
-// focus gets the focus taken back into `field` and the press held back, the
-// report following once the focus change is done; Tab and Backtab let the
-// focus go on, the report following likewise.
+// report at once and does not run; Tab, Backtab, a mouse press or the
+// program moving the focus gets the focus taken back into `field` (a press
+// held back), the report following once the focus change is done, so that
+// a field that refused its text keeps it, and the focus, until it is
+// mended or Escape gives back the text it had on entry.
 void runLeaveHandler(QWidget& field, const std::function<void()>& handler);
 
 // Leaves the field that has the keyboard focus in place, as if the focus had

@@ -7,9 +7,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+
+#include <limits>
 
 #include "formats/formats.h"
 #include "forms/ring_set_design.h"
@@ -73,7 +77,10 @@ void TfrmRingSet::createControls()
         return placed(new QLabel(shown(caption), this), name, place);
     };
     const auto edit = [this](const char* name, const forms::Place& place) {
-        return placed(new QLineEdit(this), name, place);
+        auto* created = placed(new QLineEdit(this), name, place);
+        // A text of any length, whole: a line edit cuts at 32767 otherwise.
+        created->setMaxLength(std::numeric_limits<int>::max());
+        return created;
     };
     const auto radio = [this](std::string_view caption, const char* name, const forms::Place& place) {
         return placed(new QRadioButton(shown(caption), this), name, place);
@@ -110,6 +117,14 @@ void TfrmRingSet::createControls()
     chkbxOneFileEach = placed(new QCheckBox(shown(OneFileEachCaption), this), "chkbxOneFileEach", OneFileEachPlace);
     chkbxAutoLoad = placed(new QCheckBox(shown(AutoLoadCaption), this), "chkbxAutoLoad", AutoLoadPlace);
     pbxPreview = placed(new ui::RingPreview(this), "pbxPreview", PreviewPlace);
+    lblPreviewNote = placed(new QLabel(this), "lblPreviewNote", PreviewNotePlace);
+    lblPreviewNote->setWordWrap(true);
+    lblPreviewNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    prgbCreate = placed(new QProgressBar(this), "prgbCreate", ProgressPlace);
+    prgbCreate->setFormat(QStringLiteral("%v of %m rings"));
+    prgbCreate->setRange(0, 1);
+    prgbCreate->setValue(0);
+    btnCancel = createButton(shown(CancelCaption), "btnCancel", ui::toQRect(CancelPlace));
     btnCreate = createButton(shown(CreateCaption), "btnCreate", ui::toQRect(CreatePlace));
     btnClose = createButton(shown(CloseCaption), "btnClose", ui::toQRect(ClosePlace));
 
@@ -124,7 +139,7 @@ void TfrmRingSet::createControls()
     QWidget* order[] = {rbtnCentreOfMainWindow, rbtnCentreFromFile, edtCentreFile, btnCentreFileLook,
                         rbtnRingsByCount, spndtRingCount, edtInterval, rbtnRingsByList, edtRadii, cmbxUnit,
                         spndtPoints, spndtRadials, cmbxFormat, edtDirectory, btnDirLook, edtFileName,
-                        chkbxOneFileEach, chkbxAutoLoad, btnCreate, btnClose};
+                        chkbxOneFileEach, chkbxAutoLoad, btnCancel, btnCreate, btnClose};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -147,6 +162,7 @@ void TfrmRingSet::connectHandlers()
     ui::connectCommand(btnCentreFileLook, &QPushButton::clicked, this, logic(&Logic::btnCentreFileLookClick));
     ui::connectCommand(btnDirLook, &QPushButton::clicked, this, logic(&Logic::btnDirLookClick));
     ui::connectCommand(btnCreate, &QPushButton::clicked, this, logic(&Logic::btnCreateClick));
+    ui::connectCommand(btnCancel, &QPushButton::clicked, this, logic(&Logic::btnCancelClick));
     ui::connectCommand(btnClose, &QPushButton::clicked, this, logic(&Logic::btnCloseClick));
 }
 
@@ -182,32 +198,26 @@ QWidget* TfrmRingSet::control(Control which) const
     case Control::FileName: return edtFileName;
     case Control::OneFileEach: return chkbxOneFileEach;
     case Control::AutoLoad: return chkbxAutoLoad;
+    case Control::Create: return btnCreate;
+    case Control::Cancel: return btnCancel;
     }
     return nullptr;
 }
 
 std::string TfrmRingSet::text(Control which) const
 {
+    if (const auto* spin = qobject_cast<const ui::SpinEdit*>(control(which)))
+        return ui::toUtf8(spin->text());
     const auto* edit = qobject_cast<const QLineEdit*>(control(which));
     return edit != nullptr ? ui::toUtf8(edit->text()) : std::string();
 }
 
 void TfrmRingSet::setText(Control which, std::string_view value)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(control(which)))
-        edit->setText(ui::fromUtf8(value));
-}
-
-std::int32_t TfrmRingSet::number(Control which) const
-{
-    const auto* spin = qobject_cast<const ui::SpinEdit*>(control(which));
-    return spin != nullptr ? spin->value() : 0;
-}
-
-void TfrmRingSet::setNumber(Control which, std::int32_t value)
-{
     if (auto* spin = qobject_cast<ui::SpinEdit*>(control(which)))
-        spin->setValue(value);
+        spin->setText(ui::fromUtf8(value));
+    else if (auto* edit = qobject_cast<QLineEdit*>(control(which)))
+        edit->setText(ui::fromUtf8(value));
 }
 
 int TfrmRingSet::item(Control which) const
@@ -269,6 +279,30 @@ int TfrmRingSet::previewHeight() const
 void TfrmRingSet::showPreview(const forms::PreviewDrawing& drawing)
 {
     pbxPreview->setDrawing(drawing);
+}
+
+void TfrmRingSet::setPreviewNote(std::string_view value)
+{
+    lblPreviewNote->setText(ui::fromUtf8(value));
+}
+
+void TfrmRingSet::setProgress(std::size_t done, std::size_t all)
+{
+    // The bar counts in ints: a larger count is shown in proportion.
+    constexpr auto Most = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const std::size_t scale = all > Most ? all / Most + 1 : 1;
+    prgbCreate->setRange(0, all == 0 ? 1 : static_cast<int>(all / scale));
+    prgbCreate->setValue(static_cast<int>(std::min(done, all) / scale));
+    prgbCreate->setTextVisible(all > 0);
+}
+
+void TfrmRingSet::wakeFromWork()
+{
+    // From the work's thread: the logic's handler runs on the window's own,
+    // once control is back in its event loop (and not at all once the
+    // window is gone).
+    QMetaObject::invokeMethod(
+        this, [this] { ui::runReportingNow([this] { logic_.workChange(); }); }, Qt::QueuedConnection);
 }
 
 forms::MessageAnswer TfrmRingSet::showMessage(forms::MessageKind kind, std::string_view value)

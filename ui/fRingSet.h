@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QRadioButton;
 
 class TfrmRingSet : public ModalForm, private forms::RingSetView {
@@ -67,6 +68,9 @@ public:
     QCheckBox* chkbxOneFileEach;
     QCheckBox* chkbxAutoLoad;
     ui::RingPreview* pbxPreview;
+    QLabel* lblPreviewNote;
+    QProgressBar* prgbCreate;
+    QPushButton* btnCancel;
     QPushButton* btnCreate;
     QPushButton* btnClose;
 

@@ -20,7 +20,7 @@ bool movesWithinWindow(const QFocusEvent& event, const QWidget& widget);
 
 // What made a field be left.
 enum class LeaveCause {
-    Keyboard,  // Tab or Backtab: the focus goes on
+    Keyboard,  // Tab or Backtab
     Pointer,   // a mouse press elsewhere in the window
     Program,   // the program moved the focus
     Command,   // a command (an accelerator, a menu item) commits the field in place

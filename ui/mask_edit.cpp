@@ -199,12 +199,17 @@ void MaskEdit::focusOutEvent(QFocusEvent* event)
         refuseLeaving(true);
         return;
     }
+    bool failed = false;
     {
         const Leaving leaving(leaveCause(*event));
         emit exited();
+        failed = leaving.failed();
     }
-    // A leave handler that raised may have taken the focus back.
+    // A leave handler that raised has taken the focus back: the cursor goes
+    // into the text it refused, as for a text left incomplete.
     inField_ = hasFocus();
+    if (failed && inField_)
+        field_.refuseLeaving();
 }
 
 bool MaskEdit::commit()
@@ -217,6 +222,8 @@ bool MaskEdit::commit()
     }
     const Leaving leaving(LeaveCause::Command);
     emit exited();
+    if (leaving.failed())
+        field_.refuseLeaving();
     return !leaving.failed();
 }
 

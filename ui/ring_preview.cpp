@@ -56,9 +56,11 @@ void RingPreview::paintEvent(QPaintEvent*)
         painter.drawPath(pathOf(radial));
 
     painter.setPen(QPen(ink, 1.0));
-    const QPointF centre = toQt(drawing_.centre);
-    painter.drawLine(centre - QPointF(CentreMark, 0), centre + QPointF(CentreMark, 0));
-    painter.drawLine(centre - QPointF(0, CentreMark), centre + QPointF(0, CentreMark));
+    for (const forms::PreviewPoint& each : drawing_.centres) {
+        const QPointF centre = toQt(each);
+        painter.drawLine(centre - QPointF(CentreMark, 0), centre + QPointF(CentreMark, 0));
+        painter.drawLine(centre - QPointF(0, CentreMark), centre + QPointF(0, CentreMark));
+    }
 
     // North: an arrow with its letter beside it. Each text is drawn by the
     // corner of its box that the drawing places, so that a larger font grows

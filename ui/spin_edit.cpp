@@ -40,7 +40,12 @@ std::int32_t SpinEdit::value() const
 
 void SpinEdit::setValue(std::int32_t value)
 {
-    lineEdit()->setText(QString::number(value));
+    setText(QString::number(value));
+}
+
+void SpinEdit::setText(const QString& text)
+{
+    lineEdit()->setText(text);
 }
 
 void SpinEdit::stepBy(int steps)

@@ -22,6 +22,9 @@ public:
 
     std::int32_t value() const;
     void setValue(std::int32_t value);
+    // Shows `text` as it is, whatever it reads as (the program's change: no
+    // edited()).
+    void setText(const QString& text);
 
     void stepBy(int steps) override;
     // Any text may stand in the field (a pasted one too); it only counts as 0.

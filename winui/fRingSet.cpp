@@ -3,7 +3,9 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,7 +36,9 @@ int idOf(Control control)
 {
     return FirstId + static_cast<int>(control);
 }
-enum OtherId { IdLabel = 200, IdRingCountArrows, IdPointsArrows, IdRadialsArrows, IdPreview, IdCreate, IdClose };
+enum OtherId { IdLabel = 200, IdRingCountArrows, IdPointsArrows, IdRadialsArrows, IdPreview, IdProgress, IdClose };
+// Posted by Create's work from its thread (wakeFromWork).
+constexpr UINT WorkWake = WM_APP + 10;
 
 std::wstring shown(std::string_view cp1252)
 {
@@ -95,7 +99,9 @@ private:
     std::unique_ptr<winui::SpinEdit> spndtRingCount, spndtPoints, spndtRadials;
     HWND lblCentre = nullptr;
     HWND pbxPreview = nullptr;
-    HWND btnCreate = nullptr, btnClose = nullptr;
+    HWND lblPreviewNote = nullptr;
+    HWND prgbCreate = nullptr;
+    HWND btnClose = nullptr;
     forms::PreviewDrawing drawing_;
     HWND focusOnDeactivation_ = nullptr;
     bool open_ = false;
@@ -130,13 +136,17 @@ TfrmRingSet::~TfrmRingSet()
 void TfrmRingSet::createControls()
 {
     using winui::createControl;
-    controls_.assign(static_cast<std::size_t>(Control::AutoLoad) + 1, nullptr);
+    controls_.assign(static_cast<std::size_t>(Control::Cancel) + 1, nullptr);
     const auto set = [this](Control which, HWND handle) { controls_[static_cast<std::size_t>(which)] = handle; };
     const auto label = [this](std::string_view caption, const forms::Place& place) {
         return createControl(window_, L"STATIC", shown(caption), SS_LEFT | SS_NOPREFIX, place, IdLabel);
     };
     const auto edit = [this](Control which, const forms::Place& place) {
-        return createControl(window_, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, place, idOf(which), WS_EX_CLIENTEDGE);
+        HWND created = createControl(window_, L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, place, idOf(which),
+                                     WS_EX_CLIENTEDGE);
+        // A text of any length, whole: an edit takes 32767 characters otherwise.
+        SendMessageW(created, EM_SETLIMITTEXT, 0, 0);
+        return created;
     };
     const auto button = [this](Control which, std::string_view caption, const forms::Place& place, DWORD style) {
         return createControl(window_, L"BUTTON", shown(caption), WS_TABSTOP | style, place, idOf(which));
@@ -192,8 +202,10 @@ void TfrmRingSet::createControls()
     set(Control::OneFileEach, button(Control::OneFileEach, OneFileEachCaption, OneFileEachPlace, BS_AUTOCHECKBOX));
     set(Control::AutoLoad, button(Control::AutoLoad, AutoLoadCaption, AutoLoadPlace, BS_AUTOCHECKBOX));
     pbxPreview = createControl(window_, L"STATIC", L"", SS_OWNERDRAW, PreviewPlace, IdPreview);
-    btnCreate = createControl(window_, L"BUTTON", shown(CreateCaption), WS_TABSTOP | BS_PUSHBUTTON, CreatePlace,
-                              IdCreate);
+    lblPreviewNote = createControl(window_, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, PreviewNotePlace, IdLabel);
+    prgbCreate = createControl(window_, PROGRESS_CLASSW, L"", 0, ProgressPlace, IdProgress);
+    set(Control::Cancel, button(Control::Cancel, CancelCaption, CancelPlace, BS_PUSHBUTTON));
+    set(Control::Create, button(Control::Create, CreateCaption, CreatePlace, BS_PUSHBUTTON));
     btnClose = createControl(window_, L"BUTTON", shown(CloseCaption), WS_TABSTOP | BS_PUSHBUTTON, ClosePlace,
                              IdClose);
     focusOnDeactivation_ = control(Control::CentreOfMainWindow);
@@ -211,8 +223,9 @@ void TfrmRingSet::createControls()
          {lblDirectory, "lblDirectory"}, {control(Control::Directory), "edtDirectory"},
          {control(Control::DirLook), "btnDirLook"}, {lblFileName, "lblFileName"},
          {control(Control::FileName), "edtFileName"}, {control(Control::OneFileEach), "chkbxOneFileEach"},
-         {control(Control::AutoLoad), "chkbxAutoLoad"}, {pbxPreview, "pbxPreview"}, {btnCreate, "btnCreate"},
-         {btnClose, "btnClose"}});
+         {control(Control::AutoLoad), "chkbxAutoLoad"}, {pbxPreview, "pbxPreview"},
+         {lblPreviewNote, "lblPreviewNote"}, {prgbCreate, "prgbCreate"}, {control(Control::Cancel), "btnCancel"},
+         {control(Control::Create), "btnCreate"}, {btnClose, "btnClose"}});
 }
 
 void TfrmRingSet::showModal()
@@ -247,18 +260,19 @@ LRESULT TfrmRingSet::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (quiet_ > 0)
             return 0;
         if (code == BN_CLICKED) {
-            switch (id) {
-            case IdCreate: run(&forms::RingSetLogic::btnCreateClick); return 0;
-            case IdClose: run(&forms::RingSetLogic::btnCloseClick); return 0;
-            default: break;
-            }
-            if (id == idOf(Control::CentreFileLook))
+            if (id == IdClose)
+                run(&forms::RingSetLogic::btnCloseClick);
+            else if (id == idOf(Control::Create))
+                run(&forms::RingSetLogic::btnCreateClick);
+            else if (id == idOf(Control::Cancel))
+                run(&forms::RingSetLogic::btnCancelClick);
+            else if (id == idOf(Control::CentreFileLook))
                 run(&forms::RingSetLogic::btnCentreFileLookClick);
             else if (id == idOf(Control::DirLook))
                 run(&forms::RingSetLogic::btnDirLookClick);
-            else if (id >= FirstId && id <= idOf(Control::AutoLoad))
+            else if (id >= FirstId && id <= idOf(forms::LastChoiceControl))
                 run(&forms::RingSetLogic::ValuesChange);  // a radio button or a check box
-        } else if (code == EN_CHANGE && id >= FirstId && id <= idOf(Control::AutoLoad)) {
+        } else if (code == EN_CHANGE && id >= FirstId && id <= idOf(forms::LastChoiceControl)) {
             run(&forms::RingSetLogic::ValuesChange);
         } else if (code == CBN_SELCHANGE) {
             run(id == idOf(Control::Format) ? &forms::RingSetLogic::cmbxFormatChange
@@ -283,6 +297,9 @@ LRESULT TfrmRingSet::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ACTIVATE:
         winui::keepFocusOnActivation(window_, wParam, focusOnDeactivation_);
+        return 0;
+    case WorkWake:
+        run(&forms::RingSetLogic::workChange);
         return 0;
     case WM_CLOSE:  // the close box and Alt+F4
         FormClose();
@@ -312,9 +329,11 @@ void TfrmRingSet::paintPreview(const DRAWITEMSTRUCT& item) const
         drawPath(dc, radial);
 
     SetDCPenColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    const POINT centre = pixel(drawing_.centre);
-    drawPath(dc, {{centre.x - 3.0, double(centre.y)}, {centre.x + 4.0, double(centre.y)}});
-    drawPath(dc, {{double(centre.x), centre.y - 3.0}, {double(centre.x), centre.y + 4.0}});
+    for (const forms::PreviewPoint& each : drawing_.centres) {
+        const POINT centre = pixel(each);
+        drawPath(dc, {{centre.x - 3.0, double(centre.y)}, {centre.x + 4.0, double(centre.y)}});
+        drawPath(dc, {{double(centre.x), centre.y - 3.0}, {double(centre.x), centre.y + 4.0}});
+    }
     drawPath(dc, {drawing_.northFrom, drawing_.northTo});
     drawPath(dc, {drawing_.northHeadLeft, drawing_.northTo, drawing_.northHeadRight});
     // Each text by the corner of its box that the drawing places, so that a
@@ -362,21 +381,6 @@ void TfrmRingSet::setText(Control which, std::string_view value)
     ++quiet_;
     winui::setWindowText(control(which), winui::fromUtf8(value));
     --quiet_;
-}
-
-std::int32_t TfrmRingSet::number(Control which) const
-{
-    const winui::SpinEdit* edit = spin(which);
-    return edit != nullptr ? edit->value() : 0;
-}
-
-void TfrmRingSet::setNumber(Control which, std::int32_t value)
-{
-    if (winui::SpinEdit* edit = spin(which)) {
-        ++quiet_;
-        edit->setValue(value);
-        --quiet_;
-    }
 }
 
 int TfrmRingSet::item(Control which) const
@@ -447,6 +451,27 @@ void TfrmRingSet::showPreview(const forms::PreviewDrawing& drawing)
 {
     drawing_ = drawing;
     InvalidateRect(pbxPreview, nullptr, TRUE);
+}
+
+void TfrmRingSet::setPreviewNote(std::string_view value)
+{
+    winui::setWindowText(lblPreviewNote, winui::fromUtf8(value));
+}
+
+void TfrmRingSet::setProgress(std::size_t done, std::size_t all)
+{
+    // The bar counts in ints: a larger count is shown in proportion.
+    constexpr auto Most = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const std::size_t scale = all > Most ? all / Most + 1 : 1;
+    SendMessageW(prgbCreate, PBM_SETRANGE32, 0, static_cast<LPARAM>(all == 0 ? 1 : all / scale));
+    SendMessageW(prgbCreate, PBM_SETPOS, static_cast<WPARAM>(std::min(done, all) / scale), 0);
+}
+
+void TfrmRingSet::wakeFromWork()
+{
+    // From the work's thread: the window's own thread runs the logic's
+    // handler when it takes the message.
+    PostMessageW(window_, WorkWake, 0, 0);
 }
 
 forms::MessageAnswer TfrmRingSet::showMessage(forms::MessageKind kind, std::string_view value)

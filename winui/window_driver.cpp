@@ -39,6 +39,15 @@
 //   choose NAME INDEX    item INDEX (from 0) of the combo box NAME chosen, as
 //                        a user chooses it
 //   enabled NAME         1 or 0
+//   wait-enabled NAME    once NAME is enabled
+//   selection NAME       an edit's selection: "START END" (the cursor alone: START = END)
+//   progress NAME        a progress bar's position and range: "POS MAX"
+//   wait-progress NAME   once the progress bar NAME stands past 0
+//   colour-near NAME RRGGBB HALF
+//                        the pixels of colour RRGGBB (hex) that the owner-drawn
+//                        control NAME draws within HALF pixels either way of
+//                        its client area's middle (all of it for HALF < 0),
+//                        drawn afresh into a bitmap of its own
 //   focused              the name of the control with the focus
 //   rect NAME            its place on the screen: left top right bottom
 //   font NAME            the face the control's text is drawn in and the
@@ -456,7 +465,7 @@ std::string previewFault(HWND preview)
 {
     const Pixels pixels = printedClient(preview);
     forms::PreviewShape shape;
-    shape.radii.push_back(*ring::parseRadius("1"));
+    shape.centres.push_back({.radii = {*ring::parseRadius("1")}});
     const forms::PreviewDrawing drawing = forms::previewDrawing(shape, pixels.width, pixels.height);
     const auto px = [](double value) { return static_cast<int>(std::lround(value)); };
     const std::string name = nameOf(preview);
@@ -490,6 +499,43 @@ std::string previewFault(HWND preview)
                 return name + ": the scale bar's label touches the bar (ink at " + std::to_string(x) + ", " +
                        std::to_string(y) + ")";
     return {};
+}
+
+// ------------------------------------------------------------- pixels
+
+// The pixels of `colour` that owner-drawn `control` draws, within `half`
+// pixels of its client area's middle (all of it for a negative `half`): its
+// owner draws it into a bitmap here, so that nothing on the screen over it
+// counts.
+int colourNear(HWND control, COLORREF colour, int half)
+{
+    RECT client{};
+    GetClientRect(control, &client);
+    HDC screen = GetDC(control);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(control));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = control;
+    item.hDC = memory;
+    item.rcItem = client;
+    SendMessageW(GetParent(control), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    GdiFlush();
+    const int middleX = client.right / 2, middleY = client.bottom / 2;
+    const int left = half < 0 ? 0 : std::max(0, middleX - half), right = half < 0 ? client.right : std::min<int>(client.right, middleX + half + 1);
+    const int top = half < 0 ? 0 : std::max(0, middleY - half), bottom = half < 0 ? client.bottom : std::min<int>(client.bottom, middleY + half + 1);
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            count += GetPixel(memory, x, y) == colour ? 1 : 0;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(control, screen);
+    return count;
 }
 
 // ------------------------------------------------------------- the driver
@@ -833,6 +879,39 @@ std::string WindowDriver::answer(const std::string& request)
     }
     if (verb == "enabled")
         return onWindowThread([&] { return std::string(IsWindowEnabled(named(argument)) ? "1" : "0"); });
+    if (verb == "wait-enabled") {
+        waitFor(argument + " enabled", [&] { return IsWindowEnabled(named(argument)) != FALSE; });
+        return {};
+    }
+    if (verb == "selection")
+        return onWindowThread([&] {
+            DWORD start = 0, end = 0;
+            SendMessageW(named(argument), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            return std::to_string(start) + " " + std::to_string(end);
+        });
+    if (verb == "progress")
+        return onWindowThread([&] {
+            HWND bar = named(argument);
+            return std::to_string(SendMessageW(bar, PBM_GETPOS, 0, 0)) + " " +
+                   std::to_string(SendMessageW(bar, PBM_GETRANGE, FALSE, 0));
+        });
+    if (verb == "wait-progress") {
+        waitFor(argument + " past 0", [&] { return SendMessageW(named(argument), PBM_GETPOS, 0, 0) > 0; });
+        return {};
+    }
+    if (verb == "colour-near") {
+        const std::size_t first = argument.find(' ');
+        const std::size_t second = first == std::string::npos ? first : argument.find(' ', first + 1);
+        if (second == std::string::npos)
+            throw Failure{"colour-near NAME RRGGBB HALF"};
+        const std::string name = argument.substr(0, first);
+        const unsigned long rgb = std::strtoul(argument.substr(first + 1, second - first - 1).c_str(), nullptr, 16);
+        const int half = std::atoi(argument.c_str() + second + 1);
+        return onWindowThread([&] {
+            const COLORREF colour = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+            return std::to_string(colourNear(named(name), colour, half));
+        });
+    }
     if (verb == "checked")
         return onWindowThread(
             [&] { return std::string(SendMessageW(named(argument), BM_GETCHECK, 0, 0) == BST_CHECKED ? "1" : "0"); });

@@ -258,6 +258,11 @@ TEST(DirectoryFilters, AreTheDesignsNamesAndMasksInOrder)
         {"CD:SM DEM Files (*.ORT)", "*.ort"},
         {"GlobalMapper Script Files (*.GMS)", "*.gms"},
         {"OziExplorer Track Files (*.plt)", "*.plt"},
+        // The ring-file formats the design's list lacks.
+        {"GPX Files (*.gpx)", "*.gpx"},
+        {"KML Files (*.kml)", "*.kml"},
+        {"GeoJSON Files (*.geojson)", "*.geojson"},
+        {"CSV Files (*.csv)", "*.csv"},
     };
     const auto& filters = forms::directoryFilters();
     ASSERT_EQ(filters.size(), expected.size());
@@ -272,7 +277,8 @@ TEST(DirectoryFilters, AnIndexWithoutAFilterListsEveryFile)
     EXPECT_EQ(forms::filterMask(5), "*.plt");
     EXPECT_EQ(forms::filterMask(0), "*.*");
     EXPECT_EQ(forms::filterMask(-1), "*.*");
-    EXPECT_EQ(forms::filterMask(6), "*.*");
+    EXPECT_EQ(forms::filterMask(9), "*.csv");
+    EXPECT_EQ(forms::filterMask(10), "*.*");
 }
 
 struct RowsCase {

@@ -1,5 +1,9 @@
 #include "fake_ring_set_window.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+
 namespace forms_test {
 
 namespace {
@@ -29,9 +33,9 @@ void FakeRingSetWindow::type(const forms::RingSetChoices& choices)
     texts[C::Radii] = choices.radii;
     texts[C::Directory] = choices.directory;
     texts[C::FileName] = choices.fileName;
-    numbers[C::RingCount] = choices.ringCount;
-    numbers[C::Points] = choices.points;
-    numbers[C::Radials] = choices.radials;
+    texts[C::RingCount] = choices.ringCount;
+    texts[C::Points] = choices.points;
+    texts[C::Radials] = choices.radials;
     items[C::Unit] = static_cast<int>(ring::lengthUnitNamed(choices.unit) - ring::lengthUnits().data());
     items[C::Format] = static_cast<int>(choices.format);
     ticks[C::OneFileEach] = choices.oneFileEach;
@@ -42,12 +46,6 @@ std::string FakeRingSetWindow::text(Control control) const
 {
     const auto found = texts.find(control);
     return found == texts.end() ? std::string() : found->second;
-}
-
-std::int32_t FakeRingSetWindow::number(Control control) const
-{
-    const auto found = numbers.find(control);
-    return found == numbers.end() ? 0 : found->second;
 }
 
 int FakeRingSetWindow::item(Control control) const
@@ -75,6 +73,34 @@ void FakeRingSetWindow::showPreview(const forms::PreviewDrawing& drawing)
     ++previewsShown;
 }
 
+void FakeRingSetWindow::wakeFromWork()
+{
+    {
+        const std::lock_guard lock(wakeMutex_);
+        ++wakes_;
+    }
+    wakeSignal_.notify_all();
+}
+
+void FakeRingSetWindow::settle(forms::RingSetLogic& logic, const std::function<bool()>& until)
+{
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (logic.working()) {
+        {
+            std::unique_lock lock(wakeMutex_);
+            if (!wakeSignal_.wait_until(lock, deadline, [this] { return wakes_ > wakesTaken_; })) {
+                ADD_FAILURE() << "Create's work has not ended within a minute";
+                return;
+            }
+            wakesTaken_ = wakes_;
+        }
+        logic.workChange();
+        if (until && until())
+            return;
+    }
+}
+
 forms::MessageAnswer FakeRingSetWindow::showMessage(forms::MessageKind kind, std::string_view text)
 {
     return answeredMessage(shown, confirmationAnswers, kind, text);
@@ -85,8 +111,9 @@ void FakeRingSetWindow::reportCurrentException()
     reports.push_back(currentExceptionText());
 }
 
-bool FakeRingSetWindow::askForDirectory(std::int32_t, std::string& directory)
+bool FakeRingSetWindow::askForDirectory(std::int32_t filterIndex, std::string& directory)
 {
+    directoryFilters.push_back(filterIndex);
     if (!chosenDirectory)
         return false;
     directory = *chosenDirectory;

@@ -421,6 +421,77 @@ TEST_F(MainWindowLogicTest, ACoordinateThatDoesNotConvertThrowsAndKeepsTheCentre
     EXPECT_EQ(logic->Centre.Longitude, 20);
 }
 
+// A field that refused its text still shows it: Create reads it again, with
+// the focus moved there, and writes nothing while it is refused; mended, or
+// shown afresh from the centre, it is read and the ring goes round the
+// centre the fields show.
+struct RefusedFieldCase {
+    const char* name;
+    MainField field;
+    std::string refused;  // UTF-8, in decimal degrees
+    std::string mended;
+    double latitude, longitude;  // the centre once mended
+};
+
+void PrintTo(const RefusedFieldCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedFieldTest : public MainWindowLogicTest, public ::testing::WithParamInterface<RefusedFieldCase> {};
+
+TEST_P(RefusedFieldTest, StandsInCreatesWayUntilMended)
+{
+    const RefusedFieldCase& c = GetParam();
+    started();
+    window.format = 0;
+    leave(MainField::Latitude, "10.00000" + Deg + " N");
+    leave(MainField::Longitude, "020.00000" + Deg + " E");
+    window.radiusValue = 1500;
+    leave(MainField::TrackfileDir, folderText());
+    leave(MainField::TrackFileName, "ring.plt");
+    EXPECT_ANY_THROW(leave(c.field, c.refused));
+    window.focusMoves.clear();
+
+    EXPECT_ANY_THROW(logic->btnExecuteClick());
+    EXPECT_EQ(window.focusMoves, std::vector<MainField>{c.field});
+    EXPECT_FALSE(fs::exists(folder / "ring.plt")) << "no ring round a centre the fields do not show";
+    EXPECT_TRUE(window.shown.empty()) << "not even the zero centre's question";
+
+    window.texts[c.field] = c.mended;  // typed, and Create pressed in the field
+    logic->btnExecuteClick();
+    EXPECT_TRUE(fs::exists(folder / "ring.plt"));
+    EXPECT_DOUBLE_EQ(static_cast<double>(logic->Centre.Latitude), c.latitude);
+    EXPECT_DOUBLE_EQ(static_cast<double>(logic->Centre.Longitude), c.longitude);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowLogic, RefusedFieldTest,
+    ::testing::Values(RefusedFieldCase{"LatitudeBeyondThePole", MainField::Latitude, "96.50000" + Deg + " N",
+                                       "66.50000" + Deg + " N", 66.5, 20},
+                      RefusedFieldCase{"LongitudeBeyondTheAntimeridian", MainField::Longitude,
+                                       "190.00000" + Deg + " W", "170.00000" + Deg + " W", 10, -170},
+                      RefusedFieldCase{"LatitudeThatDoesNotConvert", MainField::Latitude, "33.5125" + Deg + " X",
+                                       "33.51250" + Deg + " S", -33.5125, 20}),
+    rowName<RefusedFieldCase>);
+
+// Shown afresh from the centre (a format chosen), the field is no longer
+// refused: Create writes round the centre it shows again.
+TEST_F(MainWindowLogicTest, AFieldShownAfreshIsNoLongerRefused)
+{
+    started();
+    window.format = 0;
+    leave(MainField::Latitude, "10.00000" + Deg + " N");
+    EXPECT_ANY_THROW(leave(MainField::Latitude, "96.50000" + Deg + " N"));
+    logic->RadioGroup1Click();
+    EXPECT_EQ(window.shownText(MainField::Latitude), "10.00000" + Deg + " N");
+    window.radiusValue = 1500;
+    leave(MainField::TrackfileDir, folderText());
+    leave(MainField::TrackFileName, "ring.plt");
+    window.focusMoves.clear();
+    window.confirmationAnswers = {MessageAnswer::Yes};
+    logic->btnExecuteClick();
+    EXPECT_TRUE(window.focusMoves.empty());
+    EXPECT_TRUE(fs::exists(folder / "ring.plt"));
+}
+
 // ------------------------------------------------------ the other fields
 
 struct TextLeaveCase {

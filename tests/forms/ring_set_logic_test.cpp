@@ -1,9 +1,11 @@
 // The Ring Set window's logic against a fake window: the file name kept to
-// the format, the radii of a count or a list, the choices in Halomark.ini
-// (read tolerantly, written beside Halomark.Cfg without touching it), the
-// preview as a table of projected points, and Create's checks, questions,
-// files and messages. Only the standard library, so that the suite runs on
-// Windows too.
+// the format, the request read from the texts the fields show, the design's
+// accelerators, the choices kept at close, the preview and the line under
+// it, Create's checks (values, waypoint file, directory, file name, each
+// path, the room on the disk), its questions, and its work on a thread of
+// its own: the files and messages, the progress, Cancel and Close, and every
+// write error naming its file. Only the standard library, so that the suite
+// runs on Windows too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,14 +17,22 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "fake_ring_set_window.h"
 #include "formats/formats.h"
+#include "forms/directory_dialog_logic.h"
 #include "forms/ring_set_choices.h"
+#include "forms/ring_set_design.h"
 #include "forms/ring_set_logic.h"
 #include "forms/ring_set_preview.h"
+#include "forms/ring_set_space.h"
 #include "ozi/ozi_double.h"
 #include "rtl/file_io.h"
 #include "settings/ini_file.h"
@@ -56,6 +66,15 @@ std::string readFile(const fs::path& path)
 void writeFile(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names in `folder`, the temporaries of a write included.
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 // ------------------------------------------------------------- file names
@@ -92,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RadiiCase {
     const char* name;
     bool byList;
-    std::int32_t count;
+    std::string count;
     std::string interval;
     std::string list;
     std::string unit;
@@ -105,8 +124,9 @@ void PrintTo(const RadiiCase& c, std::ostream* out) { *out << c.name; }
 class RadiiTest : public ::testing::TestWithParam<RadiiCase> {};
 
 // The rings of the window's request: a count times an interval, or a list,
-// read by the one reader, in the unit chosen; or the refusal naming the
-// field, with the reason halomark-ring gives for the same text.
+// read from the fields' texts by the one reader, in the unit chosen; or the
+// refusal naming the field, with the reason halomark-ring gives for the same
+// text and how to mend it.
 TEST_P(RadiiTest, GivesTheRingsOrTheFault)
 {
     const RadiiCase& c = GetParam();
@@ -136,7 +156,7 @@ TEST_P(RadiiTest, GivesTheRingsOrTheFault)
 TEST(RadiiTest, TheMostRingsAreTaken)
 {
     forms::RingSetChoices choices;
-    choices.ringCount = ring::MaxRings;
+    choices.ringCount = std::to_string(ring::MaxRings);
     choices.interval = "1";
     choices.unit = "m";
     const forms::RingSetRequest request = forms::requestOf(choices);
@@ -146,281 +166,143 @@ TEST(RadiiTest, TheMostRingsAreTaken)
 
 const std::string NotADistance =
     " is not a distance: a number such as 1500, 1.5 or 1.5e3 with an optional unit m, km, nm, mi or ft.";
+const std::string MendCount = " Please correct the ring count.";
+const std::string MendInterval = " Please correct the interval.";
+const std::string MendRadii = " Please correct the radii.";
+
+// A list of `count` radii of 1.
+std::string listOf(int count)
+{
+    std::string list = "1";
+    for (int i = 1; i < count; ++i)
+        list += ",1";
+    return list;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     RingSet, RadiiTest,
     ::testing::Values(
-        RadiiCase{"ThreeByAnInterval", false, 3, "1.5", "", "km", {"1.5km", "3.0km", "4.5km"}, "", {}},
-        RadiiCase{"OneRingOfMetres", false, 1, "1500", "", "m", {"1500m"}, "", {}},
-        RadiiCase{"ListInNauticalMiles", true, 0, "", "1, 2.5,10", "nm", {"1nm", "2.5nm", "10nm"}, "", {}},
-        RadiiCase{"ListKeepsItsOrderAndSign", true, 0, "", "5,-1", "ft", {"5ft", "-1ft"}, "", {}},
-        RadiiCase{"ExponentTaken", false, 2, "1.5e3", "", "m", {"1500m", "3000m"}, "", {}},
-        RadiiCase{"ZeroRingsRefused", false, 0, "1", "", "km", {},
-                  "Error: Rings: '0' is not a whole number from 1 to 10000.", RingSetControl::RingCount},
-        RadiiCase{"TooManyRingsRefused", false, 10001, "1", "", "km", {},
-                  "Error: Rings: '10001' is not a whole number from 1 to 10000.", RingSetControl::RingCount},
-        RadiiCase{"IntervalWithAUnitRefused", false, 2, "1km", "", "km", {},
-                  "Error: Interval: '1km' holds a unit: choose the unit in the Unit box and write the number alone.",
+        RadiiCase{"ThreeByAnInterval", false, "3", "1.5", "", "km", {"1.5km", "3.0km", "4.5km"}, "", {}},
+        RadiiCase{"OneRingOfMetres", false, "1", "1500", "", "m", {"1500m"}, "", {}},
+        RadiiCase{"CountWithBlanksAndASign", false, " +2 ", "1", "", "m", {"1m", "2m"}, "", {}},
+        RadiiCase{"ListInNauticalMiles", true, "", "", "1, 2.5,10", "nm", {"1nm", "2.5nm", "10nm"}, "", {}},
+        RadiiCase{"ListKeepsItsOrderAndSign", true, "", "", "5,-1", "ft", {"5ft", "-1ft"}, "", {}},
+        RadiiCase{"ExponentTaken", false, "2", "1.5e3", "", "m", {"1500m", "3000m"}, "", {}},
+        RadiiCase{"PointsOnEitherSide", false, "2", "1.", "", "m", {"1m", "2m"}, "", {}},
+        RadiiCase{"ZeroRingsRefused", false, "0", "1", "", "km", {},
+                  "Error: Ring count: '0' is not a whole number from 1 to 10000." + MendCount, RingSetControl::RingCount},
+        RadiiCase{"TooManyRingsRefused", false, "10001", "1", "", "km", {},
+                  "Error: Ring count: '10001' is not a whole number from 1 to 10000." + MendCount,
+                  RingSetControl::RingCount},
+        RadiiCase{"CountNotWhole", false, "1.5", "1", "", "km", {},
+                  "Error: Ring count: '1.5' is not a whole number from 1 to 10000." + MendCount,
+                  RingSetControl::RingCount},
+        RadiiCase{"CountEmpty", false, "", "1", "", "km", {},
+                  "Error: Ring count: '' is not a whole number from 1 to 10000." + MendCount, RingSetControl::RingCount},
+        RadiiCase{"CountPastEveryInteger", false, "99999999999", "1", "", "km", {},
+                  "Error: Ring count: '99999999999' is not a whole number from 1 to 10000." + MendCount,
+                  RingSetControl::RingCount},
+        RadiiCase{"IntervalWithAUnitRefused", false, "2", "5km", "", "km", {},
+                  "Error: Interval: '5km' holds a unit: choose the unit in the Unit box and write the number alone." +
+                      MendInterval,
                   RingSetControl::Interval},
-        RadiiCase{"ZeroIntervalRefused", false, 2, "0", "", "m", {},
-                  "Error: Interval: a ring needs a radius other than 0 metres.", RingSetControl::Interval},
-        RadiiCase{"LastRingTooFar", false, 3, "1000000", "", "km", {},
-                  "Error: Rings: 3 x 1000000km is more than 2147483647 m either way.", RingSetControl::RingCount},
-        RadiiCase{"EmptyEntryRefused", true, 0, "", "1,,2", "km", {}, "Error: Radii: radius 2 of the list is empty.",
+        RadiiCase{"ZeroIntervalRefused", false, "2", "0", "", "m", {},
+                  "Error: Interval: a ring needs a radius other than 0 metres." + MendInterval, RingSetControl::Interval},
+        RadiiCase{"LastRingTooFar", false, "3", "1000000", "", "km", {},
+                  "Error: Ring count: 3 x 1000000km is more than 2147483647 m either way." + MendCount,
+                  RingSetControl::RingCount},
+        RadiiCase{"EmptyEntryRefused", true, "", "", "1,,2", "km", {},
+                  "Error: Radii: radius 2 of the list is empty." + MendRadii, RingSetControl::Radii},
+        RadiiCase{"WordRefused", true, "", "", "1,two", "km", {}, "Error: Radii: radius 2: 'two'" + NotADistance + MendRadii,
                   RingSetControl::Radii},
-        RadiiCase{"WordRefused", true, 0, "", "1,two", "km", {}, "Error: Radii: radius 2: 'two'" + NotADistance,
-                  RingSetControl::Radii},
-        RadiiCase{"RadiusTooFar", true, 0, "", "2147483648", "m", {},
-                  "Error: Radii: '2147483648' is more than 2147483647 m either way.", RingSetControl::Radii}),
+        RadiiCase{"RadiusTooFar", true, "", "", "2147483648", "m", {},
+                  "Error: Radii: '2147483648' is more than 2147483647 m either way." + MendRadii, RingSetControl::Radii},
+        RadiiCase{"ListOfTheMostRadii", true, "", "", listOf(10000), "m", std::vector<std::string>(10000, "1m"), "", {}},
+        RadiiCase{"ListOfOneRadiusTooMany", true, "", "", listOf(10001), "m", {},
+                  "Error: Radii: the list holds 10001 radii; at most 10000 are taken." + MendRadii,
+                  RingSetControl::Radii}),
     rowName<RadiiCase>);
 
-// ---------------------------------------------------------------- preview
-
-struct PreviewCase {
+// The spin edits' texts as they stand, read by the one reader: no text that
+// is not a whole number in range becomes 0.
+struct SpinTextCase {
     const char* name;
-    std::vector<std::string> radii;  // as ring::parseRadius reads them
-    std::string unit;
-    int points;
-    int radials;
-    double radialStart;
-    int width, height;
-    // Expected: ring `ring`'s point `point`, or the radials' ends.
-    std::size_t ring;
-    std::vector<std::pair<std::size_t, forms::PreviewPoint>> ringPoints;
-    std::vector<forms::PreviewPoint> radialEnds;
-    std::size_t corners;  // points of each ring path, closing one included
-    forms::PreviewPoint barFrom, barTo;
-    std::string barLabel;
+    std::string points, radials;
+    std::string fault;  // empty: taken
+    RingSetControl faultControl = RingSetControl::Radials;
 };
-void PrintTo(const PreviewCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SpinTextCase& c, std::ostream* out) { *out << c.name; }
 
-class PreviewTest : public ::testing::TestWithParam<PreviewCase> {};
+class SpinTextTest : public ::testing::TestWithParam<SpinTextCase> {};
 
-constexpr double PixelTolerance = 1e-9;
-
-void expectNear(const forms::PreviewPoint& got, const forms::PreviewPoint& want, const std::string& what)
+TEST_P(SpinTextTest, RefusesWhatIsNoWholeNumberInRange)
 {
-    EXPECT_NEAR(got.x, want.x, PixelTolerance) << what;
-    EXPECT_NEAR(got.y, want.y, PixelTolerance) << what;
-}
-
-TEST_P(PreviewTest, ProjectsNorthUpWithAScaleBar)
-{
-    const PreviewCase& c = GetParam();
-    forms::PreviewShape shape;
-    for (const std::string& text : c.radii)
-        shape.radii.push_back(*ring::parseRadius(text));
-    shape.unit = ring::lengthUnitNamed(c.unit);
-    shape.points = c.points;
-    shape.radials = c.radials;
-    shape.radialStart = c.radialStart;
-    const forms::PreviewDrawing drawing = forms::previewDrawing(shape, c.width, c.height);
-
-    expectNear(drawing.centre, {c.width / 2.0, c.height / 2.0}, "centre");
-    ASSERT_EQ(drawing.rings.size(), c.radii.size());
-    for (const forms::PreviewPath& path : drawing.rings) {
-        ASSERT_EQ(path.size(), c.corners);
-        EXPECT_EQ(path.front(), path.back()) << "closed";
-    }
-    for (const auto& [point, want] : c.ringPoints)
-        expectNear(drawing.rings[c.ring][point], want, "ring point " + std::to_string(point));
-    ASSERT_EQ(drawing.radials.size(), c.radialEnds.size());
-    for (std::size_t k = 0; k < c.radialEnds.size(); ++k) {
-        expectNear(drawing.radials[k].front(), drawing.centre, "radial from the centre");
-        expectNear(drawing.radials[k].back(), c.radialEnds[k], "radial " + std::to_string(k));
-    }
-    ASSERT_TRUE(drawing.hasScaleBar);
-    expectNear(drawing.scaleBar.from, c.barFrom, "bar from");
-    expectNear(drawing.scaleBar.to, c.barTo, "bar to");
-    EXPECT_EQ(drawing.scaleBar.label, c.barLabel);
-    EXPECT_LT(drawing.northTo.y, drawing.northFrom.y) << "north is up";
-}
-
-// A 200 by 200 preview leaves 100 - 14 = 86 pixels to the outermost ring;
-// (s, alpha) lies at x = cx + p sin(alpha), y = cy - p cos(alpha).
-const double R45 = 86 * std::sqrt(0.5);
-
-INSTANTIATE_TEST_SUITE_P(
-    RingSet, PreviewTest,
-    ::testing::Values(
-        PreviewCase{"FourCornersNorthEastSouthWest", {"1km"}, "km", 5, 0, 0, 200, 200, 0,
-                    {{0, {100, 14}}, {1, {186, 100}}, {2, {100, 186}}, {3, {14, 100}}}, {}, 5,
-                    // 0.4 * 200 px = 930 m at most: 0.5 km, 43 px.
-                    {6, 194}, {49, 194}, "0.5 km"},
-        PreviewCase{"InnerRingToScaleInAWideWindow", {"1km", "2km"}, "km", 361, 0, 0, 300, 200, 0,
-                    {{0, {150, 57}}, {90, {193, 100}}, {180, {150, 143}}},  {}, 361,
-                    // 120 px at 43 px a km: 2.79 km, so 2 km.
-                    {6, 194}, {92, 194}, "2 km"},
-        PreviewCase{"NegativeRadiusIsTheSameCircle", {"-1km"}, "km", 5, 0, 0, 200, 200, 0,
-                    {{0, {100, 14}}, {1, {186, 100}}}, {}, 5, {6, 194}, {49, 194}, "0.5 km"},
-        PreviewCase{"RadialsFromTheirStart", {"1nm"}, "nm", 361, 4, 45, 200, 200, 0, {},
-                    {{100 + R45, 100 - R45}, {100 + R45, 100 + R45}, {100 - R45, 100 + R45}, {100 - R45, 100 - R45}},
-                    361, {6, 194}, {49, 194}, "0.5 nm"},
-        PreviewCase{"FineRingDrawnWith360Corners", {"3000"}, "m", 1000, 0, 0, 200, 200, 0,
-                    {{90, {186, 100}}}, {}, 361,
-                    // 80 px at 86 / 3000 px a metre: 2790 m, so 2000 m.
-                    {6, 194}, {6 + 2000 * 86.0 / 3000, 194}, "2000 m"}),
-    rowName<PreviewCase>);
-
-// The texts' corners keep clear of the lines they label, so that a text of
-// any size (a larger font, 144 pixels an inch) grows away from its line: the
-// scale bar's label above the ticks, the "N" left of the arrow's head, both
-// inside the preview.
-struct TextPlaceCase {
-    const char* name;
-    int width, height;
-    forms::PreviewPoint labelBottomLeft, northTopRight;
-};
-void PrintTo(const TextPlaceCase& c, std::ostream* out) { *out << c.name; }
-
-class PreviewTextPlaceTest : public ::testing::TestWithParam<TextPlaceCase> {};
-
-TEST_P(PreviewTextPlaceTest, ClearOfTheirLines)
-{
-    const TextPlaceCase& c = GetParam();
-    forms::PreviewShape shape;
-    shape.radii.push_back(*ring::parseRadius("1km"));
-    const forms::PreviewDrawing drawing = forms::previewDrawing(shape, c.width, c.height);
-    ASSERT_TRUE(drawing.hasScaleBar);
-    const forms::PreviewScaleBar& bar = drawing.scaleBar;
-    expectNear(bar.labelBottomLeft, c.labelBottomLeft, "the label's corner");
-    expectNear(drawing.northLabelTopRight, c.northTopRight, "the letter's corner");
-
-    EXPECT_GT(bar.tickHeight, 0);
-    EXPECT_EQ(bar.labelBottomLeft.x, bar.from.x) << "the label starts with the bar";
-    EXPECT_EQ(bar.labelBottomLeft.y, std::min(bar.from.y, bar.to.y) - bar.tickHeight - forms::PreviewTextGap);
-    // The head's strokes go down from the tip, one either side.
-    EXPECT_LT(drawing.northHeadLeft.x, drawing.northTo.x);
-    EXPECT_GT(drawing.northHeadRight.x, drawing.northTo.x);
-    EXPECT_GT(drawing.northHeadLeft.y, drawing.northTo.y);
-    EXPECT_EQ(drawing.northHeadLeft.y, drawing.northHeadRight.y);
-    const double arrowLeft = std::min({drawing.northHeadLeft.x, drawing.northTo.x, drawing.northFrom.x});
-    EXPECT_EQ(drawing.northLabelTopRight.x, arrowLeft - forms::PreviewTextGap);
-    EXPECT_EQ(drawing.northLabelTopRight.y, drawing.northTo.y) << "the letter level with the tip";
-    for (const forms::PreviewPoint& corner : {bar.labelBottomLeft, drawing.northLabelTopRight}) {
-        EXPECT_GE(corner.x, 0);
-        EXPECT_LE(corner.x, c.width);
-        EXPECT_GE(corner.y, 0);
-        EXPECT_LE(corner.y, c.height);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RingSet, PreviewTextPlaceTest,
-    ::testing::Values(
-        // Bar 6 pixels in, ticks of 4, a gap of 2; tip 7 pixels in, head 3 either side, a gap of 2.
-        TextPlaceCase{"Square", 200, 200, {6, 188}, {188, 7}},
-        TextPlaceCase{"Wide", 300, 200, {6, 188}, {288, 7}},
-        // The window's preview, 220 by 312 designed pixels, at 96 and at 144 pixels an inch.
-        TextPlaceCase{"Designed", 220, 312, {6, 300}, {208, 7}},
-        TextPlaceCase{"DesignedAt144PixelsAnInch", 330, 468, {6, 456}, {318, 7}}),
-    rowName<TextPlaceCase>);
-
-TEST(RingSetPreview, WithoutRingsShowsTheCentreAlone)
-{
-    forms::PreviewShape shape;
-    shape.radials = 8;
-    const forms::PreviewDrawing drawing = forms::previewDrawing(shape, 220, 312);
-    EXPECT_EQ(drawing.centre, (forms::PreviewPoint{110, 156}));
-    EXPECT_TRUE(drawing.rings.empty());
-    EXPECT_TRUE(drawing.radials.empty());
-    EXPECT_FALSE(drawing.hasScaleBar);
-}
-
-// -------------------------------------------------------------- ini file
-
-struct IniCase {
-    const char* name;
-    std::string text;
-    std::string section, key;
-    std::optional<std::string> value;
-};
-void PrintTo(const IniCase& c, std::ostream* out) { *out << c.name; }
-
-class IniParseTest : public ::testing::TestWithParam<IniCase> {};
-
-TEST_P(IniParseTest, ReadsTolerantly)
-{
-    const IniCase& c = GetParam();
-    EXPECT_EQ(settings::IniValues::parse(c.text).value(c.section, c.key), c.value);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RingSet, IniParseTest,
-    ::testing::Values(IniCase{"Plain", "[A]\nk=v\n", "A", "k", "v"},
-                      IniCase{"BlanksDropped", "[ A ]\n  k =  v w  \n", "A", "k", "v w"},
-                      IniCase{"CrLfAndByteOrderMark", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
-                      IniCase{"LastOfTwiceWins", "[A]\nk=1\nk=2\n", "A", "k", "2"},
-                      IniCase{"OtherSectionNotMixedIn", "[A]\nk=1\n[B]\nk=2\n", "A", "k", "1"},
-                      IniCase{"CommentsAndJunkSkipped", "; c\n# c\n[A]\njunk\n=x\nk=v\n", "A", "k", "v"},
-                      IniCase{"EqualsInTheValueKept", "[A]\nk=a=b\n", "A", "k", "a=b"},
-                      IniCase{"BeforeAnyHeading", "k=v\n[A]\n", "", "k", "v"},
-                      IniCase{"UnclosedHeadingIgnored", "[A]\n[B\nk=v\n", "A", "k", "v"},
-                      IniCase{"MissingKey", "[A]\nk=v\n", "A", "other", std::nullopt},
-                      IniCase{"NoLineEndAtTheEnd", "[A]\nk=v", "A", "k", "v"}),
-    rowName<IniCase>);
-
-TEST(RingSetIni, ValuesWrittenAreReadBack)
-{
-    settings::IniValues values;
-    values.set("B", "two", "2");
-    values.set("A", "one", "a\nb");  // a line break cannot end the value early
-    values.set("", "loose", "x");
-    const settings::IniValues back = settings::IniValues::parse(values.text());
-    EXPECT_EQ(back.value("A", "one"), "a b");
-    EXPECT_EQ(back.value("B", "two"), "2");
-    EXPECT_EQ(back.value("", "loose"), "x");
-    EXPECT_EQ(values.text(), "loose=x\n\n[A]\none=a b\n\n[B]\ntwo=2\n");
-}
-
-struct ChoiceCase {
-    const char* name;
-    std::string line;  // under [RingSet]
-    forms::RingSetChoices expected;
-};
-void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
-
-forms::RingSetChoices changed(void (*change)(forms::RingSetChoices&))
-{
+    const SpinTextCase& c = GetParam();
     forms::RingSetChoices choices;
-    change(choices);
-    return choices;
+    choices.points = c.points;
+    choices.radials = c.radials;
+    const forms::RingSetRequest request = forms::requestOf(choices);
+    if (c.fault.empty()) {
+        ASSERT_TRUE(request.set) << request.fault;
+        return;
+    }
+    ASSERT_FALSE(request.set);
+    EXPECT_EQ(request.fault, c.fault);
+    EXPECT_EQ(request.faultControl, c.faultControl);
 }
 
-class ChoicesReadTest : public ::testing::TestWithParam<ChoiceCase> {};
-
-TEST_P(ChoicesReadTest, KeepsTheDefaultForWhatDoesNotRead)
-{
-    const settings::IniValues values = settings::IniValues::parse("[RingSet]\n" + GetParam().line + "\n");
-    EXPECT_EQ(forms::loadedChoices(values), GetParam().expected);
-}
+const std::string Radials = "Error: Radials: '";
+const std::string RadialsEnd = "' is not a whole number from 0 to 3600. Please correct the radials.";
+const std::string Points = "Error: Points per ring: '";
+const std::string PointsEnd = "' is not a whole number from 3 to 1000000. Please correct the points per ring.";
 
 INSTANTIATE_TEST_SUITE_P(
-    RingSet, ChoicesReadTest,
-    ::testing::Values(
-        ChoiceCase{"Nothing", "", {}},
-        ChoiceCase{"CentreFromFile", "Centre=file", changed([](auto& c) { c.centreFromFile = true; })},
-        ChoiceCase{"CentreUnknown", "Centre=elsewhere", {}},
-        ChoiceCase{"RingsByList", "Rings=list", changed([](auto& c) { c.ringsByList = true; })},
-        ChoiceCase{"RingCount", "RingCount=12", changed([](auto& c) { c.ringCount = 12; })},
-        ChoiceCase{"RingCountZero", "RingCount=0", {}},
-        ChoiceCase{"RingCountNotANumber", "RingCount=12x", {}},
-        ChoiceCase{"UnitNauticalMiles", "Unit=nm", changed([](auto& c) { c.unit = "nm"; })},
-        ChoiceCase{"UnitUnknown", "Unit=league", {}},
-        ChoiceCase{"PointsAtTheLeast", "Points=3", changed([](auto& c) { c.points = 3; })},
-        ChoiceCase{"PointsTooFew", "Points=2", {}},
-        ChoiceCase{"RingCountAtTheMost", "RingCount=10000", changed([](auto& c) { c.ringCount = 10000; })},
-        ChoiceCase{"RingCountTooMany", "RingCount=10001", {}},
-        ChoiceCase{"RadialsAtTheMost", "Radials=3600", changed([](auto& c) { c.radials = 3600; })},
-        ChoiceCase{"RadialsTooMany", "Radials=3601", {}},
-        ChoiceCase{"RadialsNegative", "Radials=-1", {}},
-        ChoiceCase{"FormatGeoJson", "Format=geojson", changed([](auto& c) { c.format = formats::FileFormat::GeoJson; })},
-        ChoiceCase{"FormatUnknown", "Format=shp", {}},
-        ChoiceCase{"OneFileEach", "OneFileEach=1", changed([](auto& c) { c.oneFileEach = true; })},
-        ChoiceCase{"AutoLoadNeitherOneNorZero", "AutoLoad=yes", {}},
-        ChoiceCase{"DirectoryAsGiven", "Directory=Z\xC3\xBCrich maps",
-                   changed([](auto& c) { c.directory = "Z\xC3\xBCrich maps"; })}),
-    rowName<ChoiceCase>);
+    RingSet, SpinTextTest,
+    ::testing::Values(SpinTextCase{"RadialsNone", "361", "0", ""},
+                      SpinTextCase{"RadialsTheMost", "361", "3600", ""},
+                      SpinTextCase{"RadialsOneTooMany", "361", "3601", Radials + "3601" + RadialsEnd},
+                      SpinTextCase{"RadialsWithAPoint", "361", "4.5", Radials + "4.5" + RadialsEnd},
+                      SpinTextCase{"RadialsWithATrailingSign", "361", "8-", Radials + "8-" + RadialsEnd},
+                      SpinTextCase{"RadialsPastEveryInteger", "361", "99999999999", Radials + "99999999999" + RadialsEnd},
+                      SpinTextCase{"RadialsEmpty", "361", "", Radials + RadialsEnd},
+                      SpinTextCase{"RadialsNegative", "361", "-1", Radials + "-1" + RadialsEnd},
+                      SpinTextCase{"PointsTheFewest", "3", "0", ""},
+                      SpinTextCase{"PointsOneTooFew", "2", "0", Points + "2" + PointsEnd, RingSetControl::Points},
+                      SpinTextCase{"PointsTheMost", "1000000", "0", ""},
+                      SpinTextCase{"PointsOneTooMany", "1000001", "0", Points + "1000001" + PointsEnd,
+                                   RingSetControl::Points},
+                      SpinTextCase{"PointsEmpty", "", "0", Points + PointsEnd, RingSetControl::Points},
+                      SpinTextCase{"PointsWithAPoint", "4.5", "0", Points + "4.5" + PointsEnd, RingSetControl::Points}),
+    rowName<SpinTextCase>);
+
+// ------------------------------------------------------------------ design
+
+// Alt+C is Create's, and no two captions of the window share an
+// accelerator (the menu caption of the main window apart).
+TEST(RingSetDesign, EveryAcceleratorIsALetterOfItsOwn)
+{
+    using namespace forms::ring_set_design;
+    const auto accelerator = [](std::string_view caption) -> char {
+        const std::size_t at = caption.find('&');
+        if (at == std::string_view::npos || at + 1 >= caption.size())
+            return 0;
+        const char c = caption[at + 1];
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    };
+    EXPECT_EQ(accelerator(CreateCaption), 'c');
+    std::set<char> letters;
+    int withOne = 0;
+    for (const std::string_view caption : ControlCaptions) {
+        const char letter = accelerator(caption);
+        if (letter == 0)
+            continue;
+        ++withOne;
+        EXPECT_TRUE(letters.insert(letter).second) << "'" << letter << "' again in \"" << caption << "\"";
+    }
+    EXPECT_GE(withOne, 3) << "Create, Cancel and Close";
+    EXPECT_NE(accelerator(CancelCaption), 0);
+    EXPECT_NE(accelerator(CloseCaption), 0);
+}
 
 // ------------------------------------------------------------ the window
 
@@ -434,6 +316,8 @@ protected:
     }
     void TearDown() override
     {
+        logic.reset();  // any work stopped before the folder goes
+        rtl::fault_injection::clear();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
@@ -456,6 +340,13 @@ protected:
         logic->ValuesChange();
     }
 
+    // Create pressed, and its work seen to its end.
+    void create()
+    {
+        logic->btnCreateClick();
+        window.settle(*logic);
+    }
+
     fs::path folder;
     FakeRingSetWindow window;
     ozi::OziApiDouble ozi{false};
@@ -468,16 +359,48 @@ TEST_F(RingSetLogicTest, FirstOpeningShowsTheDefaultsInTheMainWindowsDirectory)
     forms::RingSetChoices expected;
     expected.directory = folder.string();
     EXPECT_EQ(logic->shownChoices(), expected);
-    EXPECT_EQ(window.centreText, "33.92480\xC2\xB0 S  018.42410\xC2\xB0 E");
     EXPECT_FALSE(window.enabled.at(RingSetControl::CentreFile));
     EXPECT_FALSE(window.enabled.at(RingSetControl::OneFileEach));
     EXPECT_TRUE(window.enabled.at(RingSetControl::RingCount));
     EXPECT_FALSE(window.enabled.at(RingSetControl::Radii));
     EXPECT_TRUE(window.enabled.at(RingSetControl::AutoLoad));
+    EXPECT_TRUE(window.enabled.at(RingSetControl::Create));
+    EXPECT_FALSE(window.enabled.at(RingSetControl::Cancel));
     ASSERT_TRUE(window.preview.has_value());
     EXPECT_EQ(window.preview->rings.size(), 3u);
+    EXPECT_EQ(window.previewNote, "");
+    EXPECT_EQ(window.progress.back(), (std::pair<std::size_t, std::size_t>{0, 0})) << "an empty bar";
     EXPECT_TRUE(window.shown.empty());
 }
+
+// The centre line: the whole centre in the main window's format, each
+// coordinate with its hemisphere letter.
+struct CentreLineCase {
+    const char* name;
+    std::int32_t format;
+    TGeoPosition centre;
+    std::string line;
+};
+void PrintTo(const CentreLineCase& c, std::ostream* out) { *out << c.name; }
+
+class CentreLineTest : public RingSetLogicTest, public ::testing::WithParamInterface<CentreLineCase> {};
+
+TEST_P(CentreLineTest, ShowsTheWholeCentre)
+{
+    open(GetParam().centre, GetParam().format);
+    EXPECT_EQ(window.centreText, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RingSet, CentreLineTest,
+    ::testing::Values(
+        CentreLineCase{"DecimalDegrees", 0, {-33.9248L, 18.4241L}, "33.92480\xC2\xB0 S  018.42410\xC2\xB0 E"},
+        CentreLineCase{"DegreesMinutes", 1, {-33.9248L, 18.4241L}, "33\xC2\xB0 55.48800' S  018\xC2\xB0 25.44600' E"},
+        CentreLineCase{"DegreesMinutesSeconds", 2, {-33.9248L, 18.4241L},
+                       "33\xC2\xB0 55' 29.280\" S  018\xC2\xB0 25' 26.760\" E"},
+        CentreLineCase{"NorthWestInSeconds", 2, {51.5L, -0.125L}, "51\xC2\xB0 30' 00.000\" N  000\xC2\xB0 07' 30.000\" W"},
+        CentreLineCase{"NoFormatIsDecimalDegrees", -1, {51.5L, -0.125L}, "51.50000\xC2\xB0 N  000.12500\xC2\xB0 W"}),
+    rowName<CentreLineCase>);
 
 TEST_F(RingSetLogicTest, ClosingKeepsTheChoicesBesideAnUntouchedSettingsRecord)
 {
@@ -491,20 +414,26 @@ TEST_F(RingSetLogicTest, ClosingKeepsTheChoicesBesideAnUntouchedSettingsRecord)
     choices.ringsByList = true;
     choices.radii = "1,2";
     choices.unit = "mi";
-    choices.points = 73;
-    choices.radials = 8;
+    choices.points = "73";
+    choices.radials = "8";
     choices.format = formats::FileFormat::Kml;
     choices.directory = inFolder("out");
     choices.fileName = "set.kml";
     choices.oneFileEach = true;
     choices.autoLoad = true;
     type(choices);
-    // A section of another window is kept as it was.
-    writeFile(folder / "Halomark.ini", readFile(folder / "Halomark.ini") + "[Other]\nkept=yes\n");
+    // A section of another window and the comments are kept as they were;
+    // a key of the window's own section it does not know goes.
+    writeFile(folder / "Halomark.ini",
+              "; the user's note\n" + readFile(folder / "Halomark.ini") + "[Other]\nkept=yes\n");
+    writeFile(folder / "Halomark.ini", readFile(folder / "Halomark.ini") + "[RingSet]\nOldKey=1\n");
     logic->FormClose();
 
     EXPECT_EQ(readFile(folder / "Halomark.Cfg"), record);
-    const settings::IniValues stored = settings::IniValues::parse(readFile(folder / "Halomark.ini"));
+    const std::string ini = readFile(folder / "Halomark.ini");
+    EXPECT_EQ(ini.rfind("; the user's note\n", 0), 0u) << ini;
+    EXPECT_EQ(ini.find("OldKey"), std::string::npos) << ini;
+    const settings::IniValues stored = settings::IniValues::parse(ini);
     EXPECT_EQ(stored.value("Other", "kept"), "yes");
     FakeRingSetWindow reopened;
     forms::RingSetLogic again(reopened, ozi, settingsDirectory(), {});
@@ -517,12 +446,48 @@ TEST_F(RingSetLogicTest, ClosingKeepsTheChoicesBesideAnUntouchedSettingsRecord)
     EXPECT_EQ(reopened.preview->radials.size(), 8u);
 }
 
-TEST_F(RingSetLogicTest, ClosingWhereNothingCanBeWrittenIsReported)
+TEST_F(RingSetLogicTest, ClosingWhereNothingCanBeWrittenNamesTheFile)
 {
-    logic.emplace(window, ozi, inFolder("missing") + Separator, forms::RingSetStart{});
+    const std::string missing = inFolder("missing") + Separator;
+    logic.emplace(window, ozi, missing, forms::RingSetStart{});
     logic->FormShow();
     logic->FormClose();
-    ASSERT_EQ(window.reports.size(), 1u);
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(window.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(window.shown[0].text.rfind("Error: Cannot keep the Ring Set's choices in \"" + missing + "Halomark.ini\": ", 0),
+              0u)
+        << window.shown[0].text;
+    EXPECT_TRUE(window.reports.empty());
+}
+
+// A Halomark.ini that cannot be read is not written over (its other
+// sections would be lost): the box names it.
+TEST_F(RingSetLogicTest, ClosingOverAFileThatCannotBeReadLeavesItAndSaysSo)
+{
+    fs::create_directories(folder / "Halomark.ini");  // a folder in its place cannot be read as a file
+    open();
+    EXPECT_TRUE(window.shown.empty()) << "opened with the defaults";
+    logic->FormClose();
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(window.shown[0].text, "Error: Cannot read \"" + inFolder("Halomark.ini") +
+                                        "\": File access denied, so the Ring Set's choices are not kept. Please make "
+                                        "the file readable.");
+    EXPECT_TRUE(fs::is_directory(folder / "Halomark.ini"));
+}
+
+// A radii list past a line edit's 32,767 characters, from Halomark.ini, is
+// shown whole and written back whole.
+TEST_F(RingSetLogicTest, ALongListFromTheSettingsIsShownAndKeptWhole)
+{
+    std::string list = "2345";
+    for (int i = 1; i < 9000; ++i)
+        list += ",2345";
+    writeFile(folder / "Halomark.ini", "[RingSet]\nRings=list\nRadii=" + list + "\n");
+    open();
+    EXPECT_EQ(window.text(RingSetControl::Radii), list);
+    EXPECT_EQ(window.preview->ringsDrawn, 9000u);
+    logic->FormClose();
+    EXPECT_EQ(settings::IniValues::parse(readFile(folder / "Halomark.ini")).value("RingSet", "Radii"), list);
 }
 
 TEST_F(RingSetLogicTest, ChangingTheFormatKeepsTheExtensionToIt)
@@ -535,17 +500,125 @@ TEST_F(RingSetLogicTest, ChangingTheFormatKeepsTheExtensionToIt)
     EXPECT_FALSE(window.enabled.at(RingSetControl::AutoLoad));
 }
 
+// --------------------------------------------------------------- preview
+
 TEST_F(RingSetLogicTest, ValuesChangeRedrawsThePreview)
 {
     open();
-    window.numbers[RingSetControl::RingCount] = 5;
-    window.numbers[RingSetControl::Radials] = 6;
+    window.texts[RingSetControl::RingCount] = "5";
+    window.texts[RingSetControl::Radials] = "6";
     logic->ValuesChange();
     EXPECT_EQ(window.preview->rings.size(), 5u);
     EXPECT_EQ(window.preview->radials.size(), 6u);
-    window.texts[RingSetControl::Interval] = "x";
-    logic->ValuesChange();
-    EXPECT_TRUE(window.preview->rings.empty()) << "nothing drawn while a value would be refused";
+    EXPECT_EQ(window.previewNote, "");
+}
+
+// Nothing is drawn for a value Create would refuse, and the line under the
+// preview names the field and the reason.
+struct NoteCase {
+    const char* name;
+    void (*change)(forms::RingSetChoices&, const std::string& folder);
+    std::string note;  // "FOLDER" stands for the test's folder
+    bool drawn;
+};
+void PrintTo(const NoteCase& c, std::ostream* out) { *out << c.name; }
+
+class PreviewNoteTest : public RingSetLogicTest, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(PreviewNoteTest, SaysWhatThePreviewLeavesOutOrFolds)
+{
+    const NoteCase& c = GetParam();
+    writeFile(folder / "bad.csv", "10,20\n91,0\n");
+    writeFile(folder / "own.csv", "latitude,longitude,rings\n10,20,4\n");
+    writeFile(folder / "marks.txt", "1,2\n");
+    open();
+    forms::RingSetChoices choices;
+    c.change(choices, folder.string() + Separator);
+    type(choices);
+    std::string note = c.note;
+    if (const std::size_t at = note.find("FOLDER"); at != std::string::npos)
+        note.replace(at, 6, folder.string() + Separator);
+    EXPECT_EQ(window.previewNote, note);
+    EXPECT_EQ(!window.preview->rings.empty(), c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RingSet, PreviewNoteTest,
+    ::testing::Values(
+        NoteCase{"TooManyRings", [](auto& c, auto&) { c.ringCount = "10001"; },
+                 "Not drawn: Ring count: '10001' is not a whole number from 1 to 10000.", false},
+        NoteCase{"TooManyRadials", [](auto& c, auto&) { c.radials = "3601"; },
+                 "Not drawn: Radials: '3601' is not a whole number from 0 to 3600.", false},
+        NoteCase{"TooFewPoints", [](auto& c, auto&) { c.points = "2"; },
+                 "Not drawn: Points per ring: '2' is not a whole number from 3 to 1000000.", false},
+        NoteCase{"IntervalWithAUnit", [](auto& c, auto&) { c.interval = "5km"; },
+                 "Not drawn: Interval: '5km' holds a unit: choose the unit in the Unit box and write the number "
+                 "alone.",
+                 false},
+        NoteCase{"NoWaypointFile", [](auto& c, auto&) { c.centreFromFile = true; },
+                 "Not drawn: no waypoint file selected.", false},
+        NoteCase{"WaypointFileMissing",
+                 [](auto& c, auto& f) {
+                     c.centreFromFile = true;
+                     c.centreFile = f + "none.csv";
+                 },
+                 "Not drawn: cannot read the waypoint file: File not found.", false},
+        NoteCase{"WaypointFileOfAnotherKind",
+                 [](auto& c, auto& f) {
+                     c.centreFromFile = true;
+                     c.centreFile = f + "marks.txt";
+                 },
+                 "Not drawn: the waypoint file cannot be read: not a .gpx, .wpt or .csv file.", false},
+        NoteCase{"WaypointFileWithABadLine",
+                 [](auto& c, auto& f) {
+                     c.centreFromFile = true;
+                     c.centreFile = f + "bad.csv";
+                 },
+                 "Not drawn: FOLDERbad.csv:2: latitude outside -90..90.", false},
+        NoteCase{"AWaypointsOwnCountWithAList",
+                 [](auto& c, auto& f) {
+                     c.centreFromFile = true;
+                     c.centreFile = f + "own.csv";
+                     c.ringsByList = true;
+                 },
+                 "Not drawn: FOLDERown.csv:2: waypoint 1, value 'rings': a ring count of 4 needs an interval.",
+                 false},
+        NoteCase{"PastTheAntipode",
+                 [](auto& c, auto&) {
+                     c.ringsByList = true;
+                     c.radii = "10000, 30000";
+                 },
+                 "Past the antipode, 20,004 km away, a ring or radial folds back towards its centre: drawn where it "
+                 "lies.",
+                 true},
+        NoteCase{"PastTheAntipodeInMiles",
+                 [](auto& c, auto&) {
+                     c.ringsByList = true;
+                     c.radii = "20000";
+                     c.unit = "mi";
+                 },
+                 "Past the antipode, 12,430 mi away, a ring or radial folds back towards its centre: drawn where it "
+                 "lies.",
+                 true}),
+    rowName<NoteCase>);
+
+// Every waypoint of the file is drawn with its own rings: the Cape's two,
+// London's four of its own interval... and the set's three round the third.
+TEST_F(RingSetLogicTest, ThePreviewDrawsEveryWaypointWithItsOwnValues)
+{
+    writeFile(folder / "marks.csv", "latitude,longitude,name,radius,rings,interval\n"
+                                    "-33.9248,18.4241,Cape,\"20km, 40km\",,\n"
+                                    "-33.9,18.5,Bay,,4,5km\n"
+                                    "-34.0,18.45,Point,,,\n");
+    open();
+    forms::RingSetChoices choices;
+    choices.centreFromFile = true;
+    choices.centreFile = inFolder("marks.csv");
+    type(choices);
+    EXPECT_EQ(window.previewNote, "");
+    EXPECT_EQ(window.preview->centres.size(), 3u);
+    EXPECT_EQ(window.preview->ringsDrawn, 2u + 4u + 3u);
+    EXPECT_EQ(window.preview->rings.size(), 9u);
 }
 
 TEST_F(RingSetLogicTest, ChoosersFillTheirFields)
@@ -565,6 +638,20 @@ TEST_F(RingSetLogicTest, ChoosersFillTheirFields)
     EXPECT_EQ(window.closeRequests, 1);
 }
 
+// The directory chooser lists the files of the format chosen.
+TEST_F(RingSetLogicTest, TheDirectoryChoosersFilterFollowsTheFormat)
+{
+    open();
+    for (const formats::FileFormatInfo& format : formats::fileFormats()) {
+        window.items[RingSetControl::Format] = static_cast<int>(format.format);
+        logic->btnDirLookClick();
+        ASSERT_FALSE(window.directoryFilters.empty());
+        EXPECT_EQ(forms::filterMask(window.directoryFilters.back()), "*" + std::string(format.extension))
+            << format.name;
+    }
+    EXPECT_EQ(window.directoryFilters.front(), 5) << "a track's: OziExplorer Track Files (*.plt)";
+}
+
 // ------------------------------------------------------- Create's checks
 
 struct CheckCase {
@@ -582,22 +669,29 @@ TEST_P(RingSetCheckTest, RefusesWithABoxAndWritesNothing)
     const CheckCase& c = GetParam();
     writeFile(folder / "empty.csv", "latitude,longitude\n");
     writeFile(folder / "bad.csv", "10,20\n91,0\n");
+    writeFile(folder / "marks.csv", "latitude,longitude,name\n1,2,marks\n3,4,taken\n");
+    writeFile(folder / "marks.txt", "1,2\n");
+    fs::create_directories(folder / "taken.plt");
+    fs::create_directories(folder / "taken.csv");
     open();
     forms::RingSetChoices choices;
     choices.directory = folder.string();
     c.change(choices, folder.string() + Separator);
     type(choices);
-    const auto before = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    const std::set<std::string> before = namesIn(folder);
     logic->btnCreateClick();
 
     std::string message = c.message;
-    if (const std::size_t at = message.find("FOLDER"); at != std::string::npos)
+    for (std::size_t at = message.find("FOLDER"); at != std::string::npos; at = message.find("FOLDER", at))
         message.replace(at, 6, folder.string() + Separator);
     ASSERT_EQ(window.shown.size(), 1u);
     EXPECT_EQ(window.shown[0], (forms_test::ShownMessage{MessageKind::Error, message}));
     EXPECT_EQ(window.focusMoves, std::vector<RingSetControl>{c.focus});
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), before);
+    EXPECT_FALSE(logic->working());
+    EXPECT_EQ(namesIn(folder), before);
 }
+
+const std::string OtherName = " Please choose another file name.";
 
 INSTANTIATE_TEST_SUITE_P(
     RingSet, RingSetCheckTest,
@@ -609,7 +703,8 @@ INSTANTIATE_TEST_SUITE_P(
                       c.centreFromFile = true;
                       c.centreFile = f + "none.csv";
                   },
-                  "Error: Cannot read the waypoint file \"FOLDERnone.csv\": the file does not exist (File not found).",
+                  "Error: Cannot read the waypoint file \"FOLDERnone.csv\": the file does not exist (File not found). "
+                  "Please select another file.",
                   RingSetControl::CentreFile},
         CheckCase{"CentreFileOfNoWaypoint",
                   [](auto& c, auto& f) {
@@ -623,17 +718,49 @@ INSTANTIATE_TEST_SUITE_P(
                       c.centreFromFile = true;
                       c.centreFile = f + "bad.csv";
                   },
-                  "Error: FOLDERbad.csv:2: column 1 (latitude): latitude outside -90..90.", RingSetControl::CentreFile},
+                  "Error: FOLDERbad.csv:2: column 1 (latitude): latitude outside -90..90. Please correct the waypoint file or select "
+                  "another.",
+                  RingSetControl::CentreFile},
+        // No line to name: the kind of file is the fault.
+        CheckCase{"CentreFileOfAnotherKind",
+                  [](auto& c, auto& f) {
+                      c.centreFromFile = true;
+                      c.centreFile = f + "marks.txt";
+                  },
+                  "Error: The waypoint file \"FOLDERmarks.txt\" cannot be read: not a .gpx, .wpt or .csv file. "
+                  "Please select another file.",
+                  RingSetControl::CentreFile},
         CheckCase{"BadInterval", [](auto& c, auto&) { c.interval = "1,5"; },
                   "Error: Interval: '1,5' is not a distance: a number such as 1500, 1.5 or 1.5e3 with an optional "
-                  "unit m, km, nm, mi or ft.",
+                  "unit m, km, nm, mi or ft. Please correct the interval.",
                   RingSetControl::Interval},
-        CheckCase{"TooFewPoints", [](auto& c, auto&) { c.points = 2; },
-                  "Error: Points per ring: '2' is not a whole number from 3 to 1000000.", RingSetControl::Points},
-        CheckCase{"TooManyRadials", [](auto& c, auto&) { c.radials = 3601; },
-                  "Error: Radials: '3601' is not a whole number from 0 to 3600.", RingSetControl::Radials},
+        CheckCase{"TooFewPoints", [](auto& c, auto&) { c.points = "2"; },
+                  "Error: Points per ring: '2' is not a whole number from 3 to 1000000. Please correct the points per "
+                  "ring.",
+                  RingSetControl::Points},
+        CheckCase{"RadialsNotWhole", [](auto& c, auto&) { c.radials = "4.5"; },
+                  "Error: Radials: '4.5' is not a whole number from 0 to 3600. Please correct the radials.",
+                  RingSetControl::Radials},
+        CheckCase{"RadialsEmpty", [](auto& c, auto&) { c.radials = ""; },
+                  "Error: Radials: '' is not a whole number from 0 to 3600. Please correct the radials.",
+                  RingSetControl::Radials},
         CheckCase{"NoDirectory", [](auto& c, auto&) { c.directory = "  "; },
                   "Error: No destination directory selected for file. Please select one.", RingSetControl::Directory},
+        CheckCase{"DirectoryMissing", [](auto& c, auto& f) { c.directory = f + "missing"; },
+                  "Error: The directory \"FOLDERmissing\" does not exist. Please select an existing directory.",
+                  RingSetControl::Directory},
+        CheckCase{"DirectoryIsAFile", [](auto& c, auto& f) { c.directory = f + "marks.csv"; },
+                  "Error: \"FOLDERmarks.csv\" is not a directory. Please select a directory.",
+                  RingSetControl::Directory},
+        CheckCase{"DirectoryRelative", [](auto& c, auto&) { c.directory = "rings"; },
+#ifdef _WIN32
+                  "Error: The directory \"rings\" is not a full path. Please give the whole path from the root, such "
+                  "as \"C:\\Rings\".",
+#else
+                  "Error: The directory \"rings\" is not a full path. Please give the whole path from the root, such "
+                  "as \"/home/ann/rings\".",
+#endif
+                  RingSetControl::Directory},
         CheckCase{"NoFileName", [](auto& c, auto&) { c.fileName = ""; },
                   "Error: No destination filename. Please specify one", RingSetControl::FileName},
         // A name Windows keeps for a device, as it would be written (with the
@@ -645,21 +772,204 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DeviceFileNameGetsTheFormatsExtension", [](auto& c, auto&) { c.fileName = " con "; },
                   "Error: Windows keeps the name \"con.plt\" for its device CON, so no file can have it. "
                   "Please specify another filename.",
-                  RingSetControl::FileName}),
+                  RingSetControl::FileName},
+        CheckCase{"FileNameWithAFolder", [](auto& c, auto&) { c.fileName = "a/b"; },
+                  "Error: The file name \"a/b.plt\" holds \"/\", which would write outside the directory. Please give "
+                  "a plain file name: the folder goes in Directory.",
+                  RingSetControl::FileName},
+        CheckCase{"FileNameOutOfTheDirectory", [](auto& c, auto&) { c.fileName = "../escape"; },
+                  "Error: The file name \"../escape.plt\" holds \"/\", which would write outside the directory. Please "
+                  "give a plain file name: the folder goes in Directory.",
+                  RingSetControl::FileName},
+#ifdef _WIN32
+        CheckCase{"FileNameOfAStream", [](auto& c, auto&) { c.fileName = "a:b"; },
+                  "Error: The file name \"a:b.plt\" holds \":\", which Windows reads as a stream of the file \"a\". "
+                  "Please leave the \":\" out.",
+                  RingSetControl::FileName},
+        CheckCase{"FileNameTwoLevelsUp", [](auto& c, auto&) { c.fileName = "..\\..\\escape"; },
+                  "Error: The file name \"..\\..\\escape.plt\" holds \"\\\", which would write outside the directory. "
+                  "Please give a plain file name: the folder goes in Directory.",
+                  RingSetControl::FileName},
+#endif
+        CheckCase{"FileNameTooLong", [](auto& c, auto&) { c.fileName = std::string(300, 'n'); },
+#ifdef _WIN32
+                  "Error: The file name \"" + std::string(300, 'n') + ".plt\" is 304 characters long, more than the 241 "
+                  "a file name takes here. Please give a shorter name.",
+#else
+                  "Error: The file name \"" + std::string(300, 'n') + ".plt\" is 304 bytes long, more than the 255 a "
+                  "file name takes here. Please give a shorter name.",
+#endif
+                  RingSetControl::FileName},
+        CheckCase{"AFolderInThePlaceOfTheFile", [](auto& c, auto&) { c.fileName = "taken"; },
+                  "Error: \"FOLDERtaken.plt\" is a directory." + OtherName, RingSetControl::FileName},
+        // halomark-ring refuses its centres file as an output; so does the
+        // window, by identity.
+        CheckCase{"TheWaypointFileAsTheFile",
+                  [](auto& c, auto& f) {
+                      c.centreFromFile = true;
+                      c.centreFile = f + "marks.csv";
+                      c.format = formats::FileFormat::Csv;
+                      c.fileName = "marks.csv";
+                  },
+                  "Error: \"FOLDERmarks.csv\" is the waypoint file, which is read, never written over." + OtherName,
+                  RingSetControl::FileName},
+        CheckCase{"TheWaypointFileByAnotherName",
+                  [](auto& c, auto& f) {
+                      c.centreFromFile = true;
+                      c.centreFile = f + "." + Separator + "marks.csv";
+                      c.format = formats::FileFormat::Csv;
+                      c.fileName = "marks";
+                  },
+                  "Error: \"FOLDERmarks.csv\" is the waypoint file, which is read, never written over." + OtherName,
+                  RingSetControl::FileName},
+        CheckCase{"TheWaypointFileAmongOneFileEach",
+                  [](auto& c, auto& f) {
+                      c.centreFromFile = true;
+                      c.centreFile = f + "marks.csv";
+                      c.format = formats::FileFormat::Csv;
+                      c.oneFileEach = true;
+                  },
+                  "Error: \"FOLDERmarks.csv\" is the waypoint file, which is read, never written over. Please choose "
+                  "another directory.",
+                  RingSetControl::Directory},
+        CheckCase{"AFolderAmongOneFileEach",
+                  [](auto& c, auto& f) {
+                      c.centreFromFile = true;
+                      c.centreFile = f + "marks.csv";
+                      c.oneFileEach = true;
+                  },
+                  "Error: \"FOLDERtaken.plt\" is a directory. Please choose another directory.",
+                  RingSetControl::Directory}),
     rowName<CheckCase>);
+
+#ifndef _WIN32
+// A FIFO named as the file is refused with its path, before anything would
+// wait for its reader.
+TEST_F(RingSetLogicTest, AFifoAsTheFileIsRefused)
+{
+    ASSERT_EQ(::mkfifo((folder / "pipe.plt").c_str(), 0600), 0);
+    open();
+    forms::RingSetChoices choices;
+    choices.directory = folder.string();
+    choices.fileName = "pipe";
+    type(choices);
+    logic->btnCreateClick();
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(window.shown[0].text, "Error: \"" + inFolder("pipe.plt") +
+                                        "\" is not a file but a FIFO, a device or a socket, which is never written "
+                                        "over. Please choose another file name.");
+    EXPECT_EQ(window.focusMoves, std::vector<RingSetControl>{RingSetControl::FileName});
+    EXPECT_FALSE(logic->working());
+}
+#endif
+
+// A set larger than the free space of its directory is refused before any
+// work, the box naming both: 200 files of 10,000 rings of a million points
+// (about 90 TB) fill no disk a test runs on.
+TEST_F(RingSetLogicTest, ASetLargerThanTheDiskIsRefusedNamingBothSizes)
+{
+    std::string marks = "latitude,longitude\n";
+    for (int i = 0; i < 200; ++i)
+        marks += std::to_string(i % 80) + ",0\n";
+    writeFile(folder / "many.csv", marks);
+    open();
+    forms::RingSetChoices choices;
+    choices.centreFromFile = true;
+    choices.centreFile = inFolder("many.csv");
+    choices.oneFileEach = true;
+    choices.ringCount = "10000";
+    choices.points = "1000000";
+    choices.format = formats::FileFormat::Csv;
+    choices.directory = folder.string();
+    type(choices);
+    logic->btnCreateClick();
+    if (logic->working()) {
+        logic->btnCancelClick();
+        window.settle(*logic);
+        FAIL() << "the work started";
+    }
+    ASSERT_EQ(window.shown.size(), 1u);
+    const std::string& text = window.shown[0].text;
+    ASSERT_TRUE(forms::freeBytes(folder.string())) << "the system tells the free space";
+    // The free space itself moves as other programs write.
+    const std::string start = "Error: The ring set takes about 90 TB, and the directory \"" + folder.string() + "\" has ";
+    const std::string end = " free. Please ask for fewer rings or points, or choose another directory.";
+    ASSERT_TRUE(text.starts_with(start) && text.ends_with(end)) << text;
+    const std::string free = text.substr(start.size(), text.size() - start.size() - end.size());
+    EXPECT_TRUE(free.ends_with("B") || free.ends_with("bytes")) << free;
+    EXPECT_EQ(window.focusMoves, std::vector<RingSetControl>{RingSetControl::Points});
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"many.csv"}) << "nothing written";
+}
+
+struct SizeCase {
+    const char* name;
+    std::uint64_t bytes;
+    std::string text;
+};
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+
+class ByteSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(ByteSizeTest, SaysASizeInThreeFiguresAtMost)
+{
+    EXPECT_EQ(forms::byteSizeText(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(RingSet, ByteSizeTest,
+                         ::testing::Values(SizeCase{"One", 1, "1 byte"}, SizeCase{"Bytes", 999, "999 bytes"},
+                                           SizeCase{"OneKilobyte", 1000, "1 kB"},
+                                           SizeCase{"AndAHalf", 1500, "1.5 kB"},
+                                           SizeCase{"JustBelowAMegabyte", 999'999, "999 kB"},
+                                           SizeCase{"TensOfMegabytes", 12'345'678, "12.3 MB"},
+                                           SizeCase{"Gigabytes", 470'000'000'000, "470 GB"},
+                                           SizeCase{"Terabytes", 72'000'000'000'000, "72 TB"},
+                                           SizeCase{"Largest", 18'446'744'073'709'551'615u, "18.4 EB"}),
+                         rowName<SizeCase>);
+
+TEST(RingSetSpace, AFitOrAnUnknownFreeSpaceIsNoFault)
+{
+    EXPECT_EQ(forms::spaceFault(100, 100, "d"), std::nullopt);
+    EXPECT_EQ(forms::spaceFault(100, std::nullopt, "d"), std::nullopt);
+    EXPECT_EQ(forms::spaceFault(101, 100, "d"),
+              "Error: The ring set takes about 101 bytes, and the directory \"d\" has 100 bytes free. Please ask for "
+              "fewer rings or points, or choose another directory.");
+}
+
+// The estimate comes from the points: a ring's points times the least bytes
+// a point takes in the format, as halomark-ring writes them.
+TEST(RingSetSpace, TheEstimateIsAtMostTheFile)
+{
+    forms::RingSetChoices choices;
+    choices.ringCount = "3";
+    choices.points = "1001";
+    choices.radials = "4";
+    forms::RingSetRequest request = forms::requestOf(choices);
+    ASSERT_TRUE(request.set);
+    request.set->centres.push_back({{-33.9248L, 18.4241L}, "Cape"});
+    for (const formats::FileFormatInfo& format : formats::fileFormats()) {
+        const fs::path path = fs::temp_directory_path() / ("halomark-estimate" + std::string(format.extension));
+        formats::writeRingFile(format.format, *request.set, path.string());
+        const std::uint64_t written = fs::file_size(path);
+        fs::remove(path);
+        const std::uint64_t estimate = forms::ringSetBytes(*request.set, format.format);
+        EXPECT_LE(estimate, written) << format.name;
+        EXPECT_GE(estimate * 2, written) << format.name << ": within half the file";
+    }
+}
 
 // ------------------------------------------------------- Create's writing
 
 class RingSetCreateTest : public RingSetLogicTest {
 protected:
-    // Creates with `choices` (in the test's folder) and returns the boxes.
-    std::vector<forms_test::ShownMessage> create(forms::RingSetChoices choices)
+    // Creates with `choices` (in the test's folder), sees the work to its
+    // end and returns the boxes.
+    std::vector<forms_test::ShownMessage> created(forms::RingSetChoices choices)
     {
         if (choices.directory.empty())
             choices.directory = folder.string();
         type(choices);
         window.shown.clear();
-        logic->btnCreateClick();
+        create();
         return window.shown;
     }
 };
@@ -670,8 +980,8 @@ TEST_F(RingSetCreateTest, WritesOneFileWithTheFormatsExtensionAndSaysSo)
     forms::RingSetChoices choices;
     choices.format = formats::FileFormat::Gpx;
     choices.fileName = "harbour";
-    choices.radials = 4;
-    const auto shown = create(choices);
+    choices.radials = "4";
+    const auto shown = created(choices);
     const std::string path = inFolder("harbour.gpx");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], (forms_test::ShownMessage{MessageKind::Information,
@@ -687,14 +997,14 @@ TEST_F(RingSetCreateTest, LoadsATrackIntoOziExplorerWhenAsked)
     forms::RingSetChoices choices;
     choices.autoLoad = true;
     const std::string path = inFolder("rings.plt");
-    auto shown = create(choices);
+    auto shown = created(choices);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Your ring set has been saved as \"" + path + "\" and loaded into Track Number 50");
     EXPECT_EQ(ozi.loadCalls(), (std::vector<ozi::OziApiDouble::LoadCall>{{50, path}}));
 
     ozi.setLoadResult(1);
     window.confirmationAnswers = {MessageAnswer::Yes};
-    shown = create(choices);
+    shown = created(choices);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, "Your ring set has been saved as \"" + path + "\" but failed to load automatically");
 }
@@ -708,14 +1018,14 @@ TEST_F(RingSetCreateTest, AsksBeforeReplacingAFile)
     choices.format = formats::FileFormat::Csv;
     choices.fileName = "rings.csv";
     window.confirmationAnswers = {MessageAnswer::No};
-    auto shown = create(choices);
+    auto shown = created(choices);
     const forms_test::ShownMessage question{MessageKind::Confirmation,
                                             "Warning: \"" + path + "\" exists already. Replace it?"};
     EXPECT_EQ(shown, std::vector<forms_test::ShownMessage>{question});
     EXPECT_EQ(readFile(path), "old");
 
     window.confirmationAnswers = {MessageAnswer::Yes};
-    shown = create(choices);
+    shown = created(choices);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], question);
     EXPECT_EQ(shown[1].kind, MessageKind::Information);
@@ -726,7 +1036,7 @@ TEST_F(RingSetCreateTest, AsksAboutACentreOfZero)
 {
     open({0, 0});
     window.confirmationAnswers = {MessageAnswer::No};
-    const auto shown = create({});
+    const auto shown = created({});
     const forms_test::ShownMessage question{MessageKind::Confirmation,
                                             "Warning: Both LAT and LON are set to ZERO. Continue anyway?"};
     EXPECT_EQ(shown, std::vector<forms_test::ShownMessage>{question});
@@ -745,7 +1055,7 @@ TEST_F(RingSetCreateTest, WritesOneFileAWaypointNamedAfterIt)
     choices.oneFileEach = true;
     choices.autoLoad = true;  // not for KML
     window.confirmationAnswers = {MessageAnswer::Yes};
-    const auto shown = create(choices);
+    const auto shown = created(choices);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "Warning: \"" + inFolder("Harbour.kml") + "\" exists already. Replace it?");
     EXPECT_EQ(shown[1].text,
@@ -755,16 +1065,175 @@ TEST_F(RingSetCreateTest, WritesOneFileAWaypointNamedAfterIt)
     EXPECT_TRUE(ozi.loadCalls().empty());
 }
 
-// A write that fails is the window's error box: the file named and what is
-// wrong with it in words, the system's text beside them; nothing is left.
+// ------------------------------------------------------- Create's work
+
+// The bar: empty, rings written of all while the work goes, empty again;
+// every control greyed out but Cancel meanwhile.
+TEST_F(RingSetCreateTest, ShowsTheRingsWrittenOfAllAndGreysTheWindowMeanwhile)
+{
+    const WriteFailureCase& c = GetParam();
+    open();
+    writeFile(folder / "marks.csv", "latitude,longitude,name\n10,20,Harbour\n11,21,Pier\n");
+    forms::RingSetChoices choices;
+    choices.ringCount = "5";
+    choices.directory = folder.string();
+    type(choices);
+    window.progress.clear();
+    logic->btnCreateClick();
+    ASSERT_TRUE(logic->working());
+    EXPECT_FALSE(window.enabled.at(RingSetControl::Create));
+    EXPECT_TRUE(window.enabled.at(RingSetControl::Cancel));
+    EXPECT_FALSE(window.enabled.at(RingSetControl::Interval));
+    EXPECT_FALSE(window.enabled.at(RingSetControl::Directory));
+    EXPECT_FALSE(window.enabled.at(RingSetControl::CentreOfMainWindow));
+    EXPECT_EQ(window.focusMoves.back(), RingSetControl::Cancel);
+    window.settle(*logic);
+    using Step = std::pair<std::size_t, std::size_t>;
+    ASSERT_GE(window.progress.size(), 3u);
+    EXPECT_EQ(window.progress.front(), (Step{0, 5}));
+    EXPECT_NE(std::find(window.progress.begin(), window.progress.end(), Step{5, 5}), window.progress.end());
+    EXPECT_EQ(window.progress.back(), (Step{0, 0}));
+    for (std::size_t i = 1; i + 1 < window.progress.size(); ++i)
+        EXPECT_GE(window.progress[i].first, window.progress[i - 1].first) << "never back";
+    EXPECT_TRUE(window.enabled.at(RingSetControl::Create));
+    EXPECT_FALSE(window.enabled.at(RingSetControl::Cancel));
+    EXPECT_TRUE(window.enabled.at(RingSetControl::Interval));
+    EXPECT_FALSE(window.enabled.at(RingSetControl::Radii)) << "as the choices allow";
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(window.shown[0].kind, MessageKind::Information);
+}
+
+// A set that takes long: 2,000 rings of 20,000 points, minutes of work.
+forms::RingSetChoices longSet(const std::string& directory)
+{
+    forms::RingSetChoices choices;
+    choices.ringCount = "2000";
+    choices.interval = "1";
+    choices.points = "20000";
+    choices.format = formats::FileFormat::Csv;
+    choices.fileName = "rings.csv";
+    choices.directory = directory;
+    return choices;
+}
+
+struct CancelCase {
+    const char* name;
+    bool oneFileEach;
+    bool afterRings;  // cancelled once rings have been written, or at once
+    bool byClose;     // the window closed instead
+};
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
+
+class CancelTest : public RingSetCreateTest, public ::testing::WithParamInterface<CancelCase> {};
+
+// Cancel, or Close, stops the work after the ring being written: every old
+// file stays as it was, no file is added and no temporary is left.
+TEST_P(CancelTest, KeepsEveryOldFileAndLeavesNoTemporary)
+{
+    const CancelCase& c = GetParam();
+    writeFile(folder / "marks.csv", "latitude,longitude,name\n1,2,a\n3,4,b\n5,6,c\n");
+    writeFile(folder / "rings.csv", "old");
+    writeFile(folder / "b.csv", "old b");
+    open();
+    forms::RingSetChoices choices = longSet(folder.string());
+    if (c.oneFileEach) {
+        choices.centreFromFile = true;
+        choices.centreFile = inFolder("marks.csv");
+        choices.oneFileEach = true;
+        // Five rings a file of 40,000 points: the first file is whole
+        // before Cancel, the last not begun.
+        choices.ringCount = "5";
+        choices.points = "40000";
+    }
+    type(choices);
+    window.confirmationAnswers = {MessageAnswer::Yes};
+    const std::set<std::string> before = namesIn(folder);
+    logic->btnCreateClick();
+    ASSERT_TRUE(logic->working());
+    const std::size_t enough = c.oneFileEach ? 6 : 1;
+    if (c.afterRings)
+        window.settle(*logic, [&] { return !window.progress.empty() && window.progress.back().first >= enough; });
+    ASSERT_TRUE(logic->working()) << "the work ended before it was stopped";
+    if (c.byClose) {
+        logic->FormClose();
+        EXPECT_FALSE(logic->working());
+        EXPECT_TRUE(window.shown.size() == 1 && window.shown[0].kind == MessageKind::Confirmation);
+        EXPECT_TRUE(fs::exists(folder / "Halomark.ini")) << "the choices kept";
+        fs::remove(folder / "Halomark.ini");
+    } else {
+        logic->btnCancelClick();
+        window.settle(*logic);
+        ASSERT_EQ(window.shown.size(), 1u) << "the question alone: no box after Cancel";
+        EXPECT_TRUE(window.enabled.at(RingSetControl::Create));
+        EXPECT_FALSE(window.enabled.at(RingSetControl::Cancel));
+        EXPECT_EQ(window.progress.back(), (std::pair<std::size_t, std::size_t>{0, 0}));
+    }
+    EXPECT_EQ(namesIn(folder), before);
+    EXPECT_EQ(readFile(folder / "rings.csv"), "old");
+    EXPECT_EQ(readFile(folder / "b.csv"), "old b");
+}
+
+INSTANTIATE_TEST_SUITE_P(RingSet, CancelTest,
+                         ::testing::Values(CancelCase{"AtOnce", false, false, false},
+                                           CancelCase{"AfterARing", false, true, false},
+                                           CancelCase{"OneFileEachAfterTheFirstFile", true, true, false},
+                                           CancelCase{"ClosedAtOnce", false, false, true},
+                                           CancelCase{"ClosedAfterARing", false, true, true},
+                                           CancelCase{"OneFileEachClosed", true, true, true}),
+                         rowName<CancelCase>);
+
+// A write that fails names the file it met, in an error box; the old file
+// stays and no temporary is left.
+TEST_F(RingSetCreateTest, AWriteThatFailsNamesTheFile)
+{
+    writeFile(folder / "rings.plt", "old");
+    open();
+    forms::RingSetChoices choices;
+    choices.directory = folder.string();
+    window.confirmationAnswers = {MessageAnswer::Yes};
+    rtl::fault_injection::failNthWrite(1, ENOSPC);
+    const auto shown = created(choices);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], (forms_test::ShownMessage{MessageKind::Error,
+                                                  "Error: Cannot write \"" + inFolder("rings.plt") +
+                                                      "\": the disk is full (Disk full). Please choose another directory or file name."}));
+    EXPECT_EQ(window.focusMoves.back(), RingSetControl::Directory);
+    EXPECT_EQ(readFile(folder / "rings.plt"), "old");
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"rings.plt"}));
+    EXPECT_TRUE(window.reports.empty());
+}
+
+// Among a batch of files, the one whose move failed is named; the files
+// moved before it go back.
+TEST_F(RingSetCreateTest, AFailedMoveInABatchNamesItsFile)
+{
+    writeFile(folder / "marks.csv", "latitude,longitude,name\n1,2,a\n3,4,b\n5,6,c\n");
+    writeFile(folder / "a.gpx", "old a");
+    open();
+    forms::RingSetChoices choices;
+    choices.centreFromFile = true;
+    choices.centreFile = inFolder("marks.csv");
+    choices.oneFileEach = true;
+    choices.format = formats::FileFormat::Gpx;
+    window.confirmationAnswers = {MessageAnswer::Yes};
+    rtl::fault_injection::failNthCommit(2, EACCES);
+    const auto shown = created(choices);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "Error: Cannot write \"" + inFolder("b.gpx") +
+                                 "\": permission denied (File access denied). Please choose another directory or file name.");
+    EXPECT_EQ(readFile(folder / "a.gpx"), "old a");
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"a.gpx", "marks.csv"}));
+}
+
+// Every way a write fails is the window's error box: the file named and what
+// is wrong with it in words, the system's text beside them; nothing is left.
 struct WriteFailureCase {
     const char* name;
-    bool missingDirectory;
     bool oneFileEach;
     int writeErrno;   // the first write fails with it; 0: no failure planned
     int commitErrno;  // the move over the target fails with it; 0: none
     const char* file;    // the file named, in the test's folder
-    std::string reason;  // what follows its name; "FOLDER" is the folder
+    std::string reason;  // what follows its name
 };
 void PrintTo(const WriteFailureCase& c, std::ostream* out) { *out << c.name; }
 
@@ -776,10 +1245,9 @@ protected:
 TEST_P(RingSetWriteFailureTest, NamesTheFileInAnErrorBox)
 {
     const WriteFailureCase& c = GetParam();
-    open();
     writeFile(folder / "marks.csv", "latitude,longitude,name\n10,20,Harbour\n11,21,Pier\n");
+    open();
     forms::RingSetChoices choices;
-    choices.directory = c.missingDirectory ? inFolder("missing") : folder.string();
     choices.centreFromFile = c.oneFileEach;
     choices.centreFile = inFolder("marks.csv");
     choices.oneFileEach = c.oneFileEach;
@@ -787,31 +1255,28 @@ TEST_P(RingSetWriteFailureTest, NamesTheFileInAnErrorBox)
         rtl::fault_injection::failNthWrite(1, c.writeErrno);
     if (c.commitErrno != 0)
         rtl::fault_injection::failNextCommit(c.commitErrno);
-    const auto shown = create(choices);
+    const auto shown = created(choices);
 
-    std::string reason = c.reason;
-    if (const std::size_t at = reason.find("FOLDER"); at != std::string::npos)
-        reason.replace(at, 6, folder.string());
-    const std::string file = c.missingDirectory ? inFolder("missing") + Separator + c.file : inFolder(c.file);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], (forms_test::ShownMessage{MessageKind::Error, "Error: Cannot write \"" + file + "\": " + reason}));
-    EXPECT_EQ(window.focusMoves, std::vector<RingSetControl>{RingSetControl::Directory});
+    EXPECT_EQ(shown[0], (forms_test::ShownMessage{MessageKind::Error, "Error: Cannot write \"" + inFolder(c.file) +
+                                                                          "\": " + c.reason +
+                                                                          " Please choose another directory or file name."}));
+    EXPECT_EQ(window.focusMoves.back(), RingSetControl::Directory);
     EXPECT_FALSE(fs::exists(folder / c.file));
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"marks.csv"}));
     EXPECT_TRUE(ozi.loadCalls().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     RingSet, RingSetWriteFailureTest,
     ::testing::Values(
-        WriteFailureCase{"MissingDirectory", true, false, 0, 0, "rings.plt",
-                         "the directory FOLDER" + Separator + "missing does not exist (Invalid filename)."},
-        WriteFailureCase{"DiskFull", false, false, ENOSPC, 0, "rings.plt", "the disk is full (Disk full)."},
-        WriteFailureCase{"ReadOnlyFileSystem", false, false, EROFS, 0, "rings.plt",
+        WriteFailureCase{"DiskFull", false, ENOSPC, 0, "rings.plt", "the disk is full (Disk full)."},
+        WriteFailureCase{"ReadOnlyFileSystem", false, EROFS, 0, "rings.plt",
                          "the file system is read-only (File access denied)."},
-        WriteFailureCase{"DeviceError", false, false, EIO, 0, "rings.plt", "input/output error (I/O error 29)."},
-        WriteFailureCase{"MoveRefused", false, false, 0, EACCES, "rings.plt", "permission denied (File access denied)."},
+        WriteFailureCase{"DeviceError", false, EIO, 0, "rings.plt", "input/output error (I/O error 29)."},
+        WriteFailureCase{"MoveRefused", false, 0, EACCES, "rings.plt", "permission denied (File access denied)."},
         // One file a waypoint: the one that failed is named.
-        WriteFailureCase{"OneFileEachDiskFull", false, true, ENOSPC, 0, "Harbour.plt", "the disk is full (Disk full)."}),
+        WriteFailureCase{"OneFileEachDiskFull", true, ENOSPC, 0, "Harbour.plt", "the disk is full (Disk full)."}),
     rowName<WriteFailureCase>);
 
 }  // namespace

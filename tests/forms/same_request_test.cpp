@@ -145,6 +145,7 @@ protected:
         view.confirmationAnswers.assign(4, MessageAnswer::Yes);
         logic.ValuesChange();
         logic.btnCreateClick();
+        view.settle(logic);
         return view.shown;
     }
 
@@ -206,22 +207,22 @@ TEST_P(SameBytesTest, TheWindowWritesHalomarkRingsBytes)
 }
 
 const Request Written[] = {
-    {"CountAndInterval", [](auto& c) { c.ringCount = 3; c.interval = "1.5"; c.unit = "km"; },
+    {"CountAndInterval", [](auto& c) { c.ringCount = "3"; c.interval = "1.5"; c.unit = "km"; },
      {"--rings", "+3", "--interval", "1.5km"}},
     {"ListWithBlanksAndAnExponent", [](auto& c) { c.ringsByList = true; c.radii = "1000, 5000 ,2.5e3"; c.unit = "m"; },
      {"--radius", "1000, 5000 ,2.5e3"}},
     {"ListWithRadialsAndPoints",
-     [](auto& c) { c.ringsByList = true; c.radii = "1,-2.5"; c.unit = "nm"; c.radials = 8; c.points = 73; },
+     [](auto& c) { c.ringsByList = true; c.radii = "1,-2.5"; c.unit = "nm"; c.radials = "8"; c.points = "73"; },
      {"--radius", "1nm,-2.5NM", "--radials", "8", "--points", "73"}},
-    {"CsvValueColumns", [](auto& c) { c.ringCount = 3; c.interval = "1"; c.unit = "km"; c.radials = 1; },
+    {"CsvValueColumns", [](auto& c) { c.ringCount = "3"; c.interval = "1"; c.unit = "km"; c.radials = "1"; },
      {"--rings", "3", "--interval", "1km", "--radials", "1"}, "values.csv"},
     {"GpxValuesOverAList", [](auto& c) { c.ringsByList = true; c.radii = "5"; c.unit = "mi"; },
      {"--radius", "5mi"}, "values.gpx"},
-    {"GpxExtensionsAndDescriptionKeys", [](auto& c) { c.ringCount = 2; c.interval = "500"; c.unit = "m"; },
+    {"GpxExtensionsAndDescriptionKeys", [](auto& c) { c.ringCount = "2"; c.interval = "500"; c.unit = "m"; },
      {"--rings", "2", "--interval", "500"}, "values.gpx"},
-    {"GpxOneFileAWaypoint", [](auto& c) { c.ringCount = 1; c.interval = "10"; c.unit = "km"; },
+    {"GpxOneFileAWaypoint", [](auto& c) { c.ringCount = "1"; c.interval = "10"; c.unit = "km"; },
      {"--rings", "1", "--interval", "10km"}, "values.gpx", true},
-    {"CsvOneFileAWaypoint", [](auto& c) { c.ringCount = 2; c.interval = "3"; c.unit = "ft"; c.radials = 2; },
+    {"CsvOneFileAWaypoint", [](auto& c) { c.ringCount = "2"; c.interval = "3"; c.unit = "ft"; c.radials = "2"; },
      {"--rings", "2", "--interval", "3ft", "--radials", "2"}, "values.csv", true},
     {"WaypointFile", [](auto& c) { c.ringsByList = true; c.radii = "1,2"; c.unit = "km"; },
      {"--radius", "1km,2km"}, "plain.wpt"},
@@ -240,14 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------- the same refusals
 
-// A refusal's reason, without what names the field in each front end: the
-// window's "Error: Caption: " (or "Error: ") and its full stop,
-// halomark-ring's "halomark-ring: --option: " and its line end.
+// A refusal's reason, without what names the field in each front end and
+// how to mend it: the window's "Error: Caption: " (or "Error: ") and its
+// ". Please ..." sentence, halomark-ring's "halomark-ring: --option: " and
+// its line end.
 std::string windowReason(std::string text)
 {
     text = text.substr(std::string_view("Error: ").size());
-    text.pop_back();
-    for (const std::string_view caption : {"Radii: ", "Rings: ", "Interval: ", "Radials: ", "Points per ring: "})
+    text.erase(text.rfind(". Please "));
+    for (const std::string_view caption : {"Radii: ", "Ring count: ", "Interval: ", "Radials: ", "Points per ring: "})
         if (text.starts_with(caption))
             return text.substr(caption.size());
     return text;
@@ -288,18 +290,18 @@ std::string listOf(int count)
 const Request Refused[] = {
     {"OwnCountWithAList", [](auto& c) { c.ringsByList = true; c.radii = "1"; c.unit = "km"; }, {"--radius", "1km"},
      "values.csv"},
-    {"ExponentBeyondTheLongest", [](auto& c) { c.ringCount = 2; c.interval = "1e400"; c.unit = "m"; },
+    {"ExponentBeyondTheLongest", [](auto& c) { c.ringCount = "2"; c.interval = "1e400"; c.unit = "m"; },
      {"--rings", "2", "--interval", "1e400"}},
-    {"LastRingTooFar", [](auto& c) { c.ringCount = 3; c.interval = "1000000"; c.unit = "km"; },
+    {"LastRingTooFar", [](auto& c) { c.ringCount = "3"; c.interval = "1000000"; c.unit = "km"; },
      {"--rings", "3", "--interval", "1000000km"}},
     {"TooManyRadii", [](auto& c) { c.ringsByList = true; c.radii = listOf(ring::MaxRings + 1); c.unit = "m"; },
      {"--radius", listOf(ring::MaxRings + 1)}},
     {"EmptyRadius", [](auto& c) { c.ringsByList = true; c.radii = "1,,2"; c.unit = "m"; }, {"--radius", "1,,2"}},
-    {"TooManyRings", [](auto& c) { c.ringCount = ring::MaxRings + 1; c.interval = "1"; c.unit = "m"; },
+    {"TooManyRings", [](auto& c) { c.ringCount = std::to_string(ring::MaxRings + 1); c.interval = "1"; c.unit = "m"; },
      {"--rings", std::to_string(ring::MaxRings + 1), "--interval", "1"}},
-    {"TooManyRadials", [](auto& c) { c.radials = ring::MaxRadials + 1; c.interval = "1"; c.unit = "m"; },
+    {"TooManyRadials", [](auto& c) { c.radials = std::to_string(ring::MaxRadials + 1); c.interval = "1"; c.unit = "m"; },
      {"--rings", "3", "--interval", "1", "--radials", std::to_string(ring::MaxRadials + 1)}},
-    {"TooFewPoints", [](auto& c) { c.points = ring::MinRingPoints - 1; c.interval = "1"; c.unit = "m"; },
+    {"TooFewPoints", [](auto& c) { c.points = std::to_string(ring::MinRingPoints - 1); c.interval = "1"; c.unit = "m"; },
      {"--rings", "3", "--interval", "1", "--points", std::to_string(ring::MinRingPoints - 1)}},
 };
 INSTANTIATE_TEST_SUITE_P(RingSet, SameRefusalTest, ::testing::ValuesIn(Refused),

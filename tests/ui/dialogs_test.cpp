@@ -497,7 +497,10 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"DemFiles", 3, "CD:SM DEM Files (*.ORT)", "relief.ORT"},
         FilterCase{"GlobalMapperScripts", 4, "GlobalMapper Script Files (*.GMS)", "script.gms"},
         FilterCase{"OziExplorerTracks", 5, "OziExplorer Track Files (*.plt)", "a.plt|B.PLT"},
-        FilterCase{"IndexPastTheList", 6, "", EveryFile},
+        // The ring-file formats after the design's list; the tree has none.
+        FilterCase{"GpxFiles", 6, "GPX Files (*.gpx)", ""},
+        FilterCase{"CsvFiles", 9, "CSV Files (*.csv)", ""},
+        FilterCase{"IndexPastTheList", 10, "", EveryFile},
         FilterCase{"NegativeIndex", -1, "", EveryFile}),
     rowName<FilterCase>);
 

@@ -594,10 +594,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, TheInitialLongitudeFieldReadsAsDegreesAndMinutes)
 {
     open();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    pressTab();  // past the latitude field, unchanged
-    ui_test::processEvents();
-    boxes.shown.clear();
+    // Into the longitude field from the radius, back past it: the blank
+    // latitude field, which would refuse to be left, is never entered.
+    w().spndtRadius->setFocus();
+    pressBacktab();
+    ASSERT_EQ(ui_test::focusName(), "MaskEdit2");
     QTest::keyClick(w().MaskEdit2, Qt::Key_Home);
     QTest::keyClicks(w().MaskEdit2, "0183075000E");
     pressTab();
@@ -611,7 +612,7 @@ TEST_F(MainWindowTest, AnUnchangedBlankFieldEndsInTheConversionError)
     w().Centre = {12.5L, 0};
     pressTab();  // into the latitude field, showing its initial blanks
     pressTab();
-    EXPECT_EQ(ui_test::focusName(), "MaskEdit2") << "the field was left";
+    EXPECT_EQ(ui_test::focusName(), "MaskEdit1") << "the field refused its text, and keeps the focus";
     ui_test::processEvents();
     ASSERT_EQ(boxes.texts(), QStringList{"'  ' is not a valid floating point value."});
     EXPECT_EQ(boxes.shown[0].request.title, ui_test::reportTitle());
@@ -761,6 +762,7 @@ TEST_F(TakeOverTest, NothingWithoutTheLink)
 TEST_F(TakeOverTest, ADoubleClickWhileInTheFieldWaitsForTheNextEntry)
 {
     open();
+    selectFormat(0);  // the fields show the centre, 0 and 0, which they may be left with
     enterLatitude();
     ozi->doubleClick(-33.9248, 18.4241);
     EXPECT_EQ(w().Centre.Latitude, 0);
@@ -770,10 +772,10 @@ TEST_F(TakeOverTest, ADoubleClickWhileInTheFieldWaitsForTheNextEntry)
     ASSERT_TRUE(ui_test::showActive(w()));
     EXPECT_EQ(w().Centre.Latitude, 0);
     pressTab();
-    ui_test::processEvents();
-    boxes.shown.clear();  // the unchanged blank latitude did not convert
+    ASSERT_EQ(ui_test::focusName(), "MaskEdit2");
     pressBacktab();
     EXPECT_EQ(w().Centre.Latitude, static_cast<long double>(-33.9248));
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // -------------------------------------------------------------- Create
@@ -923,6 +925,75 @@ TEST_F(MainWindowTest, CreateWritesTheRingAndSaysWhere)
     EXPECT_EQ(lines[5], "360");
     EXPECT_EQ(lines[6].substr(0, 23), northPointText(-33.9248, 18.4241, 1500));
 }
+
+// A coordinate refused as Tab, a click or Create leaves its field keeps the
+// focus there, the cursor in it, and its text; Create writes nothing, the
+// ring round no other centre; Escape gives back the text the field had on
+// entry, and the ring then goes round the centre the fields show.
+struct RefusedCoordinateCase {
+    const char* name;
+    bool latitude;     // the field refused; else the longitude
+    QString keys;      // typed over the field's text, from its start
+    QString refusal;
+    void (*leave)(MainWindowTest&);
+};
+void PrintTo(const RefusedCoordinateCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedCoordinateTest : public MainWindowTest, public ::testing::WithParamInterface<RefusedCoordinateCase> {};
+
+TEST_P(RefusedCoordinateTest, KeepsTheFocusAndWritesNoOtherRing)
+{
+    const RefusedCoordinateCase& c = GetParam();
+    open();
+    fillIn("1500", directory.path(), "ring.plt");
+    ui::MaskEdit* field = c.latitude ? w().MaskEdit1 : w().MaskEdit2;
+    const std::string before = field->fieldText();
+    typeCoordinate(field, c.keys);
+    c.leave(*this);
+    ui_test::processEvents();
+    ASSERT_EQ(boxes.texts(), QStringList{c.refusal});
+    EXPECT_EQ(ui_test::focusName(), field->objectName());
+    EXPECT_EQ(field->cursorPosition(), 0) << "the cursor in the text it refused";
+    EXPECT_FALSE(field->hasSelectedText());
+    EXPECT_NE(field->fieldText(), before) << "the text refused stays to be mended";
+    EXPECT_DOUBLE_EQ(static_cast<double>(c.latitude ? w().Centre.Latitude : w().Centre.Longitude),
+                     c.latitude ? -33.9248 : 18.4241);
+
+    boxes.shown.clear();
+    clickCreate();
+    EXPECT_EQ(boxes.texts(), QStringList{c.refusal}) << "Create did not run";
+    EXPECT_FALSE(QFile::exists(directory.filePath("ring.plt")));
+    EXPECT_EQ(ui_test::focusName(), field->objectName());
+
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(field->fieldText(), before) << "the text on entry given back";
+    boxes.shown.clear();
+    clickCreate();
+    ASSERT_EQ(boxes.shown.size(), 1u) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(boxes.shown[0].request.title, "Information");
+    const std::vector<std::string> lines = crlfLines(readFile(directory.filePath("ring.plt").toStdString()));
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[6].substr(0, 23), northPointText(-33.9248, 18.4241, 1500));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, RefusedCoordinateTest,
+    ::testing::Values(
+        RefusedCoordinateCase{"LatitudeLeftByTab", true, "9650000N",
+                              QString::fromUtf8("The latitude \"96.50000\u00B0 N\" lies beyond 90\u00B0 north or south."),
+                              [](MainWindowTest& t) { t.pressTab(); }},
+        RefusedCoordinateCase{"LatitudeLeftByAClick", true, "9650000N",
+                              QString::fromUtf8("The latitude \"96.50000\u00B0 N\" lies beyond 90\u00B0 north or south."),
+                              [](MainWindowTest& t) {
+                                  QTest::mouseClick(t.w().edtTrackFileName, Qt::LeftButton);
+                              }},
+        RefusedCoordinateCase{"LongitudeLeftByBacktab", false, "19000000W",
+                              QString::fromUtf8("The longitude \"190.00000\u00B0 W\" lies beyond 180\u00B0 east or west."),
+                              [](MainWindowTest& t) { t.pressBacktab(); }},
+        RefusedCoordinateCase{"LongitudeLeftByCreate", false, "19000000W",
+                              QString::fromUtf8("The longitude \"190.00000\u00B0 W\" lies beyond 180\u00B0 east or west."),
+                              [](MainWindowTest& t) { QTest::mouseClick(t.w().btnExecute, Qt::LeftButton); }}),
+    ui_test::rowName<RefusedCoordinateCase>);
 
 TEST_F(MainWindowTest, ANegativeRadiusPasses)
 {
