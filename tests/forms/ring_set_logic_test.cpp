@@ -562,7 +562,7 @@ INSTANTIATE_TEST_SUITE_P(
                      c.centreFromFile = true;
                      c.centreFile = f + "none.csv";
                  },
-                 "Not drawn: cannot read the waypoint file: File not found.", false},
+                 "Not drawn: cannot read the waypoint file: the file does not exist (File not found).", false},
         NoteCase{"WaypointFileOfAnotherKind",
                  [](auto& c, auto& f) {
                      c.centreFromFile = true;
@@ -574,7 +574,7 @@ INSTANTIATE_TEST_SUITE_P(
                      c.centreFromFile = true;
                      c.centreFile = f + "bad.csv";
                  },
-                 "Not drawn: FOLDERbad.csv:2: latitude outside -90..90.", false},
+                 "Not drawn: FOLDERbad.csv:2: column 1 (latitude): latitude outside -90..90.", false},
         NoteCase{"AWaypointsOwnCountWithAList",
                  [](auto& c, auto& f) {
                      c.centreFromFile = true;
@@ -1071,9 +1071,7 @@ TEST_F(RingSetCreateTest, WritesOneFileAWaypointNamedAfterIt)
 // every control greyed out but Cancel meanwhile.
 TEST_F(RingSetCreateTest, ShowsTheRingsWrittenOfAllAndGreysTheWindowMeanwhile)
 {
-    const WriteFailureCase& c = GetParam();
     open();
-    writeFile(folder / "marks.csv", "latitude,longitude,name\n10,20,Harbour\n11,21,Pier\n");
     forms::RingSetChoices choices;
     choices.ringCount = "5";
     choices.directory = folder.string();
