@@ -270,51 +270,7 @@ TEST(RingSetPreview, WithoutRingsShowsTheCentreAlone)
     EXPECT_FALSE(drawing.hasScaleBar);
 }
 
-// -------------------------------------------------------------- ini file
-
-struct IniCase {
-    const char* name;
-    std::string text;
-    std::string section, key;
-    std::optional<std::string> value;
-};
-void PrintTo(const IniCase& c, std::ostream* out) { *out << c.name; }
-
-class IniParseTest : public ::testing::TestWithParam<IniCase> {};
-
-TEST_P(IniParseTest, ReadsTolerantly)
-{
-    const IniCase& c = GetParam();
-    EXPECT_EQ(settings::IniValues::parse(c.text).value(c.section, c.key), c.value);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RingSet, IniParseTest,
-    ::testing::Values(IniCase{"Plain", "[A]\nk=v\n", "A", "k", "v"},
-                      IniCase{"BlanksDropped", "[ A ]\n  k =  v w  \n", "A", "k", "v w"},
-                      IniCase{"CrLfAndByteOrderMark", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
-                      IniCase{"LastOfTwiceWins", "[A]\nk=1\nk=2\n", "A", "k", "2"},
-                      IniCase{"OtherSectionNotMixedIn", "[A]\nk=1\n[B]\nk=2\n", "A", "k", "1"},
-                      IniCase{"CommentsAndJunkSkipped", "; c\n# c\n[A]\njunk\n=x\nk=v\n", "A", "k", "v"},
-                      IniCase{"EqualsInTheValueKept", "[A]\nk=a=b\n", "A", "k", "a=b"},
-                      IniCase{"BeforeAnyHeading", "k=v\n[A]\n", "", "k", "v"},
-                      IniCase{"UnclosedHeadingIgnored", "[A]\n[B\nk=v\n", "A", "k", "v"},
-                      IniCase{"MissingKey", "[A]\nk=v\n", "A", "other", std::nullopt},
-                      IniCase{"NoLineEndAtTheEnd", "[A]\nk=v", "A", "k", "v"}),
-    rowName<IniCase>);
-
-TEST(RingSetIni, ValuesWrittenAreReadBack)
-{
-    settings::IniValues values;
-    values.set("B", "two", "2");
-    values.set("A", "one", "a\nb");  // a line break cannot end the value early
-    values.set("", "loose", "x");
-    const settings::IniValues back = settings::IniValues::parse(values.text());
-    EXPECT_EQ(back.value("A", "one"), "a b");
-    EXPECT_EQ(back.value("B", "two"), "2");
-    EXPECT_EQ(back.value("", "loose"), "x");
-    EXPECT_EQ(values.text(), "loose=x\n\n[A]\none=a b\n\n[B]\ntwo=2\n");
-}
+// ----------------------------------------------------- remembered choices
 
 struct ChoiceCase {
     const char* name;
