@@ -108,6 +108,40 @@ inline std::vector<std::vector<LonLat>> ogrPositions(const std::string& path, co
     return features;
 }
 
+// Every feature of the layers ogrinfo lists (`arguments` before the path:
+// options, and after it the layers), each with its fields as ogrinfo shows
+// them ("ring" -> "3") and the positions of its geometry, parts one after
+// the other.
+struct OgrFeature {
+    std::map<std::string, std::string> fields;
+    std::vector<LonLat> positions;
+};
+
+inline std::vector<OgrFeature> ogrFeatures(const std::string& path, const std::string& options = {},
+                                           const std::string& layers = {})
+{
+    const CommandOutput output = run("ogrinfo -ro -al " + options + " " + quoted(path) + " " + layers);
+    std::vector<OgrFeature> features;
+    std::istringstream lines(output.text);
+    std::string line;
+    const std::regex field(R"(^  ([^ ]+) \([A-Za-z0-9]+\) = (.*)$)");
+    const std::regex pair(R"((-?[0-9.]+(?:e-?[0-9]+)?) (-?[0-9.]+(?:e-?[0-9]+)?))");
+    std::smatch match;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("OGRFeature(")) {
+            features.emplace_back();
+        } else if (features.empty()) {
+            continue;
+        } else if (std::regex_match(line, match, field)) {
+            features.back().fields[match[1]] = match[2];
+        } else if (line.starts_with("  ") && line.find('(') != std::string::npos) {
+            for (std::sregex_iterator it(line.begin(), line.end(), pair), end; it != end; ++it)
+                features.back().positions.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+        }
+    }
+    return features;
+}
+
 // GPSBabel reading `path` as `format` and writing GPX (whose writer keeps
 // nine decimals, where unicsv keeps six): the longitude and latitude of every
 // track (-t) or route (-r) point, and the count of track segments.

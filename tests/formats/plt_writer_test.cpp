@@ -79,6 +79,21 @@ TEST_F(PltWriterTest, TwoRingsOfTwoCentresAtOnePlace)
     set.centres.back().position.Latitude = 51.6L;
     const auto lines = crlfLines(written(set, "apart.plt"));
     EXPECT_EQ(lines[5], "722");
+    // Apart in longitude alone is apart too.
+    set.centres.back().position = {51.5L, -0.2L};
+    EXPECT_EQ(crlfLines(written(set, "apartInLongitude.plt"))[5], "722");
+}
+
+// Negative radii keep the one- and two-ring form: the ring is drawn through
+// the opposite azimuths, as WriteRingTrack draws it, and a ring of the same
+// length the other way round is a second ring.
+TEST_F(PltWriterTest, NegativeRadiiKeepTheDesignedForm)
+{
+    const TGeoPosition centre{-33.9248L, 18.4241L};
+    WriteRingTrack(centre, -1500, -1500, 0, 1, 5, "Range ring at -1500m.", path("today1.plt"), fixedClock);
+    EXPECT_EQ(written(setOf(centre, {radius("-1500")}), "one.plt"), readBytes(path("today1.plt")));
+    WriteRingTrack(centre, 1000, -1000, 0, 1, 5, "Range ring at 1000m.", path("today2.plt"), fixedClock);
+    EXPECT_EQ(written(setOf(centre, {radius("1000"), radius("-1km")}), "two.plt"), readBytes(path("today2.plt")));
 }
 
 // The description names the rings the file holds: a centre's own radii.
@@ -172,6 +187,8 @@ TEST_P(GeneralTrackTest, BreaksBetweenRingsAndOneSegmentEach)
 const GeneralCase GeneralSets[] = {
     {"ThreeRings", {"1km", "2km", "3km"}, 361},
     {"OneRingNotWholeMetres", {"1mi"}, 361},
+    {"SecondRingNotWholeMetres", {"1000", "1mi"}, 361},
+    {"FirstRingNotWholeMetres", {"0.5", "1000"}, 361},
     {"TwoRingsOtherPointCount", {"1000", "2000"}, 73},
     {"TwoEqualRings", {"1000", "1km"}, 361},
     {"OneRingWithRadials", {"1500"}, 361, 4},

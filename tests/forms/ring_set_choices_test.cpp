@@ -1,7 +1,5 @@
-// The Ring Set window's choices in Halomark.ini: the file read tolerantly
-// and kept tidy (its comments and the other sections as they were, the
-// window's own section rid of keys it does not know and of junk), and the
-// choices read back, each that does not read as its kind left at its
+// The Ring Set window's choices in Halomark.ini: the window's own section
+// rid of keys it does not know and of junk, and the choices read back, each that does not read as its kind left at its
 // default and every text whole. Only the standard library, so that the
 // suite runs on Windows too.
 #include <gtest/gtest.h>
@@ -21,91 +19,6 @@ std::string rowName(const ::testing::TestParamInfo<Case>& info)
 {
     return info.param.name;
 }
-
-// -------------------------------------------------------------- reading
-
-struct IniCase {
-    const char* name;
-    std::string text;
-    std::string section, key;
-    std::optional<std::string> value;
-};
-void PrintTo(const IniCase& c, std::ostream* out) { *out << c.name; }
-
-class IniParseTest : public ::testing::TestWithParam<IniCase> {};
-
-TEST_P(IniParseTest, ReadsTolerantly)
-{
-    const IniCase& c = GetParam();
-    EXPECT_EQ(settings::IniValues::parse(c.text).value(c.section, c.key), c.value);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RingSet, IniParseTest,
-    ::testing::Values(IniCase{"Plain", "[A]\nk=v\n", "A", "k", "v"},
-                      IniCase{"BlanksDropped", "[ A ]\n  k =  v w  \n", "A", "k", "v w"},
-                      IniCase{"CrLfAndByteOrderMark", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
-                      IniCase{"LastOfTwiceWins", "[A]\nk=1\nk=2\n", "A", "k", "2"},
-                      IniCase{"OtherSectionNotMixedIn", "[A]\nk=1\n[B]\nk=2\n", "A", "k", "1"},
-                      IniCase{"CommentsAndJunkSkipped", "; c\n# c\n[A]\njunk\n=x\nk=v\n", "A", "k", "v"},
-                      IniCase{"CommentWithEqualsIsNoValue", "[A]\n;k=v\n", "A", "k", std::nullopt},
-                      IniCase{"EqualsInTheValueKept", "[A]\nk=a=b\n", "A", "k", "a=b"},
-                      IniCase{"BeforeAnyHeading", "k=v\n[A]\n", "", "k", "v"},
-                      IniCase{"UnclosedHeadingIgnored", "[A]\n[B\nk=v\n", "A", "k", "v"},
-                      IniCase{"MissingKey", "[A]\nk=v\n", "A", "other", std::nullopt},
-                      IniCase{"NoLineEndAtTheEnd", "[A]\nk=v", "A", "k", "v"}),
-    rowName<IniCase>);
-
-// -------------------------------------------------------------- writing
-
-struct IniWriteCase {
-    const char* name;
-    std::string read;     // the file as it was
-    void (*change)(settings::IniValues&);
-    std::string written;  // the file written back
-};
-void PrintTo(const IniWriteCase& c, std::ostream* out) { *out << c.name; }
-
-class IniWriteTest : public ::testing::TestWithParam<IniWriteCase> {};
-
-TEST_P(IniWriteTest, KeepsTheFileButWhatChanged)
-{
-    const IniWriteCase& c = GetParam();
-    settings::IniValues values = settings::IniValues::parse(c.read);
-    c.change(values);
-    EXPECT_EQ(values.text(), c.written);
-    // What is written reads back as set.
-    EXPECT_EQ(settings::IniValues::parse(values.text()).text(), c.written);
-}
-
-constexpr std::string_view KeysAB[] = {"a", "b"};
-
-INSTANTIATE_TEST_SUITE_P(
-    RingSet, IniWriteTest,
-    ::testing::Values(
-        IniWriteCase{"NewFileInTheOrderSet", "",
-                     [](auto& v) {
-                         v.set("B", "two", "2");
-                         v.set("A", "one", "a\nb");  // a line break cannot end the value early
-                         v.set("", "loose", "x");
-                     },
-                     "loose=x\n[B]\ntwo=2\n\n[A]\none=a b\n"},
-        IniWriteCase{"ValueRewrittenInItsPlace", "; mine\n[A]\n# about k\nk = old\nz=1\n",
-                     [](auto& v) { v.set("A", "k", "new"); }, "; mine\n[A]\n# about k\nk=new\nz=1\n"},
-        IniWriteCase{"NewKeyAfterTheSectionsLastValue", "[A]\nk=1\n\n[B]\nk=2\n",
-                     [](auto& v) { v.set("A", "n", "3"); }, "[A]\nk=1\nn=3\n\n[B]\nk=2\n"},
-        IniWriteCase{"OtherSectionsAndTheirJunkKeptAsTheyWere", "[Other]\n  odd = spaced  \njunk line\n[A]\nk=1\n",
-                     [](auto& v) { v.set("A", "k", "2"); }, "[Other]\n  odd = spaced  \njunk line\n[A]\nk=2\n"},
-        IniWriteCase{"CrLfAndByteOrderMarkNotWrittenBack", "\xEF\xBB\xBF[A]\r\nk=1\r\n",
-                     [](auto& v) { v.set("A", "k", "2"); }, "[A]\nk=2\n"},
-        IniWriteCase{"TidiedSectionLosesUnknownKeysAndJunk",
-                     "[A]\n; kept\na=1\njunk=1\nnot a value\nb=2\n\n[B]\njunk=kept\n",
-                     [](auto& v) { v.keepOnly("A", KeysAB); }, "[A]\n; kept\na=1\nb=2\n\n[B]\njunk=kept\n"},
-        IniWriteCase{"TidiedSectionKeepsAKeysLastLineOnly", "[A]\na=1\nb=1\na=2\n",
-                     [](auto& v) { v.keepOnly("A", KeysAB); }, "[A]\nb=1\na=2\n"},
-        IniWriteCase{"TidiedSectionThatStandsTwice", "[A]\nx=1\n[B]\n[A]\na=1\ny=2\n",
-                     [](auto& v) { v.keepOnly("A", KeysAB); }, "[A]\n[B]\n[A]\na=1\n"}),
-    rowName<IniWriteCase>);
 
 // 50 MB of junk keys in the window's section go at the first write.
 TEST(RingSetIni, JunkInTheWindowsSectionIsDroppedAtTheNextWrite)

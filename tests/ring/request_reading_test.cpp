@@ -3,6 +3,8 @@
 // from the request's values and its own.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,15 @@ const FieldCase Fields[] = {
     {"DecimalComma", RingField::Interval, "1,5",
      "'1,5' is not a distance: a number such as 1500, 1.5 or 1.5e3 with an optional unit m, km, nm, mi or ft", true},
     {"PointsBothSides", RingField::Interval, "1.", "1m"},
+    {"MinusZero", RingField::Interval, "-0", "a ring needs a radius other than 0 metres", true},
+    {"BlanksAndTabsAlone", RingField::Interval, " \t \t", "no distance is given", true},
+    {"DecimalsWrittenAtTheMost", RingField::Interval, "0." + std::string(ring::MaxDistanceDecimals - 1, '0') + "1",
+     "0." + std::string(ring::MaxDistanceDecimals - 1, '0') + "1m"},
+    {"DecimalsWrittenOnePast", RingField::Interval, "0." + std::string(ring::MaxDistanceDecimals, '0') + "1",
+     "'0." + std::string(ring::MaxDistanceDecimals, '0') + "1' has more than " +
+         std::to_string(ring::MaxDistanceDecimals) + " decimals",
+     true},
+    {"ListOfACommaBetweenBlanks", RingField::Radius, " , ", "radius 1 of the list is empty", true},
     {"LeadingPoint", RingField::Interval, ".5", "0.5m"},
     // The window: the unit chosen apart, none written.
     {"WindowUnit", RingField::Interval, "2.5", "2.5nm", false, &unit("nm")},
@@ -149,6 +160,21 @@ TEST(RingFieldTest, BlankSetsNothingOnlyWhenAsked)
     EXPECT_FALSE(ring::setRingValue(values, RingField::Rings, " \t", {}, true));
     EXPECT_EQ(values, ring::RingValues{});
     EXPECT_TRUE(ring::setRingValue(values, RingField::Rings, " \t", {}, false));
+}
+
+// The whole 32-bit range, as halomark-ring reads its colour, fill style and
+// ellipsoid code: both ends taken, one past each refused, and a value that
+// would wrap round 32 bits refused rather than read as its remainder.
+TEST(WholeNumberTest, The32BitRangeAtBothEnds)
+{
+    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(ring::readWholeNumber(std::to_string(least), least, most).value, least);
+    EXPECT_EQ(ring::readWholeNumber(std::to_string(most), least, most).value, most);
+    EXPECT_FALSE(ring::readWholeNumber(std::to_string(std::int64_t{least} - 1), least, most).value);
+    EXPECT_FALSE(ring::readWholeNumber(std::to_string(std::int64_t{most} + 1), least, most).value);
+    EXPECT_FALSE(ring::readWholeNumber("4294967297", least, most).value) << "2^32 + 1, not 1";
+    EXPECT_FALSE(ring::readWholeNumber("-4294967295", least, most).value) << "-(2^32 - 1), not 1";
 }
 
 TEST(RingPointsTest, LimitsAtThemselvesAndOnePast)
@@ -205,6 +231,10 @@ TEST(RingValuesFaultTest, AManyDigitProductIsTakenForItsLength)
     values.rings = ring::MaxRings;
     values.interval = ring::parseRadius("0.000999999999999999km");
     EXPECT_EQ(ring::ringValuesFault(values)->reason, "10000 x 0.000999999999999999km has more than 18 digits");
+    // Fifteen nines times a thousand has the most digits a product may have.
+    values.rings = 1000;
+    EXPECT_FALSE(ring::ringValuesFault(values)) << "18 digits";
+    EXPECT_EQ(ring::radiusTimes(*values.interval, 1000)->text(), "0.999999999999999000km");
 }
 
 struct CentreCase {
@@ -289,12 +319,22 @@ const CentreCase Centres[] = {
      "3000 x 1000km is more than 2147483647 m either way"},
     {"NothingAskedFor", {}, {}, "", {}, 0, "", RingField::Radius,
      "no rings are asked for: a radius, or a ring count and an interval, is needed"},
+    // Each half of "a count and an interval" alone asks for nothing.
+    {"RequestsCountWithoutInterval", countOf(3, {}), {}, "", {}, 0, "", RingField::Radius,
+     "no rings are asked for: a radius, or a ring count and an interval, is needed"},
+    {"RequestsIntervalWithoutCount", countOf({}, r("1km")), {}, "", {}, 0, "", RingField::Radius,
+     "no rings are asked for: a radius, or a ring count and an interval, is needed"},
+    {"OwnCountAndIntervalOverTheRequestsList", listOfRadii({r("1km")}), countOf(2, r("-3nm")), "-3nm,-6nm", {1, 2},
+     0, "6nm"},
     // Numbers from the centre outward, by length either way; equal lengths share one.
     {"NumbersByLength", listOfRadii({r("5km"), r("1km"), r("3km")}), {}, "5km,1km,3km", {3, 1, 2}, 0, "5km"},
     {"NumbersShared", listOfRadii({r("1km"), r("1000"), r("-2km")}), {}, "1km,1000m,-2km", {1, 1, 3}, 0, "2km"},
     // The spoke runs to the outermost ring by length, whatever its sign.
     {"SpokeToTheLongestNegative", listOfRadii({r("1km"), r("-5km")}, 1), {}, "1km,-5km", {1, 2}, 1, "5km"},
     {"SpokeToTheLongestPositive", listOfRadii({r("-1km"), r("5km")}, 1), {}, "-1km,5km", {1, 2}, 1, "5km"},
+    {"SpokeToTheLongestNegativeFirst", listOfRadii({r("-5km"), r("1km")}, 1), {}, "-5km,1km", {2, 1}, 1, "5km"},
+    {"SpokeToTheLongestAmongNegatives", listOfRadii({r("-1km"), r("-5km"), r("-2km")}, 1), {}, "-1km,-5km,-2km",
+     {1, 3, 2}, 1, "5km"},
     {"NegativeCountOutward", countOf(2, r("-1km"), 2), {}, "-1km,-2km", {1, 2}, 2, "2km"},
 };
 INSTANTIATE_TEST_SUITE_P(Ring, CentreRingsTest, testing::ValuesIn(Centres),

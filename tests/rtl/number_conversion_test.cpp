@@ -74,6 +74,8 @@ const RejectedCase RejectedCases[] = {
     {"LowerCaseHemisphere", "5.5n"},
     {"InnerBlank", "3 5"},
     {"TabIsNoBlank", "\t5"},
+    {"TrailingTabIsNoBlank", "5\t"},
+    {"TabsAlone", "\t \t"},
     {"TwoPoints", "1.2.3"},
     {"CommaIsNoSeparator", "1,5"},
     {"DoubleSign", "+-1"},

@@ -6,6 +6,10 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,12 +82,80 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"AccentedLetterInWindows1252", "C:\\Caf\xC3\xA9", 128, "C:\\Caf\xE9"},
         EncodeCase{"EuroInWindows1252", "\xE2\x82\xAC", 64, "\x80"},
         EncodeCase{"AQuestionMarkStaysOne", "what?", 64, "what?"},
+        EncodeCase{"AccentedLetterBeforeAQuestionMark", "caf\xC3\xA9?", 64, "caf\xE9?"},
         EncodeCase{"CyrillicInUtf8", Cyrillic + ".plt", 64, Cyrillic + ".plt"},
         EncodeCase{"MixedInUtf8", "caf\xC3\xA9 " + Cyrillic, 64, "caf\xC3\xA9 " + Cyrillic},
         EncodeCase{"Windows1252CutToTheCapacity", std::string(200, 'y'), 128, std::string(128, 'y')},
         EncodeCase{"Utf8CutWithoutSplittingALetter", std::string(61, 'a') + Cyrillic, 64,
                    std::string(61, 'a') + "\xD0\x9A"}),
     [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.name); });
+
+// Each text field of the record at its capacity and one character past it,
+// the capacity read from the record's type: a character of one stored byte
+// (ASCII, or a letter Windows-1252 holds) or of two, three or four (kept as
+// UTF-8) is kept whole or not at all.
+struct CapacityCase {
+    std::string name;
+    std::size_t capacity;
+    std::string character;  // UTF-8
+    std::size_t storedBytes;
+    std::size_t count;      // characters given
+};
+void PrintTo(const CapacityCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<CapacityCase> capacityRows()
+{
+    const std::pair<const char*, std::size_t> fields[] = {
+        {"ExeDir", decltype(TConfigRecord::ExeDir)::capacity},
+        {"TrackfileDir", decltype(TConfigRecord::TrackfileDir)::capacity},
+        {"TrackFileName", decltype(TConfigRecord::TrackFileName)::capacity},
+    };
+    const std::tuple<const char*, std::string, std::size_t> characters[] = {
+        {"Ascii", "d", 1},
+        {"Windows1252Letter", "\xC3\xA9", 1},
+        {"TwoByteLetter", "\xD0\x96", 2},
+        {"ThreeByteLetter", "\xE5\x9C\xB0", 3},
+        {"FourByteLetter", "\xF0\x9F\x97\xBA", 4},
+    };
+    std::vector<CapacityCase> rows;
+    for (const auto& [field, capacity] : fields)
+        for (const auto& [character, utf8, bytes] : characters) {
+            const std::size_t most = capacity / bytes;
+            rows.push_back({std::string(field) + character + "AtTheCapacity", capacity, utf8, bytes, most});
+            rows.push_back({std::string(field) + character + "OnePast", capacity, utf8, bytes, most + 1});
+        }
+    return rows;
+}
+
+class FieldCapacityTest : public testing::TestWithParam<CapacityCase> {};
+
+template <std::size_t Capacity>
+void expectKept(const CapacityCase& c, const std::string& given, const std::string& kept)
+{
+    TShortString<Capacity> field;
+    settings::storeText(field, given);
+    EXPECT_EQ(settings::readText(field), kept);
+    EXPECT_EQ(field.Length, std::min(c.count, Capacity / c.storedBytes) * c.storedBytes);
+}
+
+TEST_P(FieldCapacityTest, KeepsWholeCharactersUpToTheCapacity)
+{
+    const CapacityCase& c = GetParam();
+    std::string given, kept;
+    for (std::size_t i = 0; i < c.count; ++i) {
+        given += c.character;
+        if (i < c.capacity / c.storedBytes)
+            kept += c.character;
+    }
+    static_assert(std::is_same_v<decltype(TConfigRecord::ExeDir), decltype(TConfigRecord::TrackfileDir)>);
+    if (c.capacity == decltype(TConfigRecord::TrackFileName)::capacity)
+        expectKept<decltype(TConfigRecord::TrackFileName)::capacity>(c, given, kept);
+    else
+        expectKept<decltype(TConfigRecord::TrackfileDir)::capacity>(c, given, kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Record, FieldCapacityTest, testing::ValuesIn(capacityRows()),
+                         [](const testing::TestParamInfo<CapacityCase>& info) { return info.param.name; });
 
 TEST(SettingsTextTest, AWindows1252TextIsCutByCharacters)
 {
