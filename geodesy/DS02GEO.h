@@ -64,6 +64,21 @@ namespace geodesy {
 
 class GeodesicLine;
 
+// What GeodeticDirect works out of an azimuth alone: alpha1's sine and
+// cosine, each rounded to a double from the x87 FSINCOS of the azimuth in
+// radians (itself rounded to a double). They depend on nothing else, so a
+// ring set works them out once for each of its azimuths and hands them to
+// every centre's lines (GeodesicLine's second constructor): the same bits as
+// a line that works them out itself.
+struct AzimuthSines {
+    double sf = 0;  // sin alpha1
+    double cf = 0;  // cos alpha1
+};
+
+// The sines of `azimuth` (degrees clockwise from north, 80-bit, any value,
+// not reduced to a range), as GeodesicLine's first constructor works them out.
+AzimuthSines azimuthSines(rtl::Extended azimuth);
+
 // GeodeticDirect from one start on one ellipsoid, for any number of azimuths
 // and distances: what depends on the start and the ellipsoid alone (the
 // ellipsoid's row, the reduced latitude's tangent, cosine and sine, the second
@@ -116,6 +131,10 @@ public:
     // from north at the start, 80-bit, any value, not reduced to a range (360
     // lands on 0 only to the last bits, as GeodeticDirect does).
     GeodesicLine(const DirectFromStart& start, rtl::Extended azimuth);
+    // The same line from its azimuth's sines as azimuthSines gives them:
+    // GeodesicLine(start, a) is GeodesicLine(start, azimuthSines(a)), bit for
+    // bit, which is what lets one table of sines serve every start.
+    GeodesicLine(const DirectFromStart& start, const AzimuthSines& sines);
 
     // The point `distance` metres along the line (80-bit, any value; negative
     // goes back through the start, 0 gives the start to the solver's

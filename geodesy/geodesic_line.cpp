@@ -1,6 +1,7 @@
 // geodesy::GeodesicLine: the second and third stages of GeodeticDirect (see
-// direct_solver.cpp): what depends on the start and the azimuth, at
-// construction, and what depends on the distance too, in position().
+// direct_solver.cpp): what depends on the azimuth alone (azimuthSines),
+// what depends on the start and the azimuth, at construction, and what
+// depends on the distance too, in position().
 //
 // Notation (direct_solver.cpp's block; angles in radians):
 //   faz; sf, cf      alpha1; its sine and cosine
@@ -44,13 +45,9 @@ constexpr int MaxPasses = 100;
 
 }  // namespace
 
-// What depends on the start and the azimuth: alpha1, its sine and cosine,
-// 2 sigma1, sin alpha, cos^2 alpha and the series coefficients.
-GeodesicLine::GeodesicLine(const DirectFromStart& start, X azimuth)
-    : a_(start.a_), f_(start.f_), r_(start.r_), glon1_(start.glon1_), cu_(start.cu_), su_(start.su_)
+AzimuthSines azimuthSines(X azimuth)
 {
-    const double tu1 = start.tu1_, cu = cu_;
-    double faz, sf, cf, baz, sa, c2a, x, c, d;
+    double faz, sf, cf;
 
     faz = toDouble(azimuth * RadiansPerDegree);
 
@@ -58,6 +55,19 @@ GeodesicLine::GeodesicLine(const DirectFromStart& start, X azimuth)
     geodesy::x87::sincos(faz, sinFaz, cosFaz);
     sf = toDouble(sinFaz);
     cf = toDouble(cosFaz);
+    return {sf, cf};
+}
+
+GeodesicLine::GeodesicLine(const DirectFromStart& start, X azimuth) : GeodesicLine(start, azimuthSines(azimuth)) {}
+
+// What depends on the start and the azimuth: 2 sigma1, sin alpha, cos^2
+// alpha and the series coefficients, from alpha1's sine and cosine.
+GeodesicLine::GeodesicLine(const DirectFromStart& start, const AzimuthSines& sines)
+    : a_(start.a_), f_(start.f_), r_(start.r_), glon1_(start.glon1_), cu_(start.cu_), su_(start.su_)
+{
+    const double tu1 = start.tu1_, cu = cu_;
+    const double sf = sines.sf, cf = sines.cf;
+    double baz, sa, c2a, x, c, d;
 
     baz = 0;
     if (cf != 0)
