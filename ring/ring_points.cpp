@@ -34,18 +34,37 @@ std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, 
     return result;
 }
 
+RingAzimuths::RingAzimuths(int points) : points_(points)
+{
+    const int steps = points - 1;
+    if (steps > MaxTabledAzimuths)
+        return;
+    sines_.reserve(static_cast<std::size_t>(steps));
+    for (int k = 0; k < steps; ++k)
+        sines_.push_back(geodesy::azimuthSines(azimuth(k)));
+}
+
+rtl::Extended RingAzimuths::azimuth(int k) const { return ringAzimuth(k, points_ - 1); }
+
+geodesy::GeodesicLine RingAzimuths::line(const geodesy::DirectFromStart& start, int k) const
+{
+    if (sines_.empty())
+        return start.line(azimuth(k));
+    return geodesy::GeodesicLine(start, sines_[static_cast<std::size_t>(k)]);
+}
+
 std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
-                                                            std::int32_t ellipsoid, int points)
+                                                            std::int32_t ellipsoid, const RingAzimuths& azimuths)
 {
     std::vector<std::vector<TGeoPosition>> rings(radii.size());
     if (radii.empty())
         return rings;
+    const int points = azimuths.points();
     for (std::vector<TGeoPosition>& ring : rings)
         ring.reserve(static_cast<std::size_t>(points));
     const geodesy::DirectFromStart start(ellipsoid, centre.Latitude, centre.Longitude);
-    const rtl::Extended steps = points - 1;
     for (int k = 0; k + 1 < points; ++k) {
-        const geodesy::GeodesicLine line = start.line(ringAzimuth(k, steps));
+        const geodesy::GeodesicLine line = azimuths.line(start, k);
         for (std::size_t i = 0; i < radii.size(); ++i) {
             TGeoPosition& point = rings[i].emplace_back();
             line.position(radii[i], point.Latitude, point.Longitude);
@@ -54,6 +73,12 @@ std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre,
     for (std::vector<TGeoPosition>& ring : rings)
         closeRing(ring);
     return rings;
+}
+
+std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
+                                                            std::int32_t ellipsoid, int points)
+{
+    return concentricRingPoints(centre, radii, ellipsoid, RingAzimuths(points));
 }
 
 rtl::Extended normalisedLongitude(rtl::Extended degrees) noexcept
