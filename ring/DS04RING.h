@@ -433,6 +433,7 @@ private:
     std::string dayCountText_;
     std::optional<rtl::LocalDateTime> dateTimeMoment_;  // the moment dateTimeText_ shows
     std::string dateTimeText_;
+    std::string pointLine_;  // the point line being made, its buffer kept from line to line
 };
 
 // WriteRingTrack's lines into `sink`, which the caller commits: the same
