@@ -61,8 +61,10 @@ std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre,
     if (radii.empty())
         return rings;
     const int steps = azimuths.points() - 1;
-    for (std::vector<TGeoPosition>& ring : rings)
+    for (std::vector<TGeoPosition>& ring : rings) {
+        ring.reserve(static_cast<std::size_t>(azimuths.points()));  // the closing point too
         ring.resize(static_cast<std::size_t>(steps));
+    }
     const geodesy::DirectFromStart start(ellipsoid, centre.Latitude, centre.Longitude);
     // A few azimuths' lines at a time, each asked for every radius, their
     // points worked out side by side (geodesy::linePositions).
