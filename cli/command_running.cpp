@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -133,7 +132,7 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
         return ExitWritten;
     }
     int status = ExitWritten;
-    const std::optional<std::vector<formats::Centre>> centres = commandCentres(command, err, status);
+    std::optional<std::vector<formats::Centre>> centres = commandCentres(command, err, status);
     if (!centres)
         return status;
 
@@ -146,7 +145,8 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
         printLine(err, error.what());
         return ExitBadArgument;
     }
-    const formats::RingSet set = ringSetOf(command, *centres);
+    // From here the set holds the one list of the centres.
+    formats::RingSet set = ringSetOf(command, std::move(*centres));
     if (const std::optional<formats::CentreFault> fault = formats::firstCentreFault(set)) {
         printLine(err, optionName(OptionId::Centres) + ": " + centreFaultText(centresName(command), set, *fault));
         return ExitBadArgument;
@@ -156,20 +156,24 @@ int executeRingCommand(const RingCommand& command, std::FILE* out, std::FILE* er
     try {
         ProgressLine progress(err, formats::ringTotals(set).rings);
         if (toStandardOutput) {
+            set.progress = progressOfFile(progress, 0);
             rtl::FileSink sink = rtl::FileSink::standardOutput();
-            writeRingsFile(command, *centres, sink, progress, 0);
+            writeRingsFile(command, set, sink);
             files = 1;
         } else if (command.outputDirectory.empty()) {
-            writeRingsFile(command, *centres, path, progress, 0);
+            set.progress = progressOfFile(progress, 0);
+            writeRingsFile(command, set, path);
             files = 1;
         } else {
             // Every file complete beside its target before any is moved: a
             // failure leaves the directory as it was.
             rtl::ReplacementBatch batch;
-            for (std::size_t ringsBefore = 0; files < centres->size(); ++files) {
+            for (std::size_t ringsBefore = 0; files < set.centres.size(); ++files) {
                 path = outputs[files];
-                writeRingsFile(command, std::span(*centres).subspan(files, 1), path, progress, ringsBefore);
-                ringsBefore += formats::centreRings(set, (*centres)[files]).value->rings.size();
+                formats::RingSet one = ringSetOf(command, {set.centres[files]});
+                one.progress = progressOfFile(progress, ringsBefore);
+                writeRingsFile(command, one, path);
+                ringsBefore += formats::centreRings(set, set.centres[files]).value->rings.size();
             }
             batch.commit();
         }

@@ -42,26 +42,27 @@ void ProgressLine::finish()
     shown_ = false;
 }
 
-formats::RingSet ringSetOf(const RingCommand& command, std::span<const formats::Centre> centres)
+formats::RingSet ringSetOf(const RingCommand& command, std::vector<formats::Centre> centres)
 {
     formats::RingSet set = command.request;
-    set.centres.assign(centres.begin(), centres.end());
+    set.centres = std::move(centres);
     return set;
 }
 
-void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, rtl::FileSink& sink,
-                    ProgressLine& progress, std::size_t ringsBefore)
+std::function<void(std::size_t, std::size_t)> progressOfFile(ProgressLine& progress, std::size_t ringsBefore)
 {
-    formats::RingSet set = ringSetOf(command, centres);
-    set.progress = [&progress, ringsBefore](std::size_t done, std::size_t) { progress.show(ringsBefore + done); };
+    return [&progress, ringsBefore](std::size_t done, std::size_t) { progress.show(ringsBefore + done); };
+}
+
+void writeRingsFile(const RingCommand& command, const formats::RingSet& set, rtl::FileSink& sink)
+{
     formats::writeRingFile(command.to, set, sink);
 }
 
-void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, const std::string& path,
-                    ProgressLine& progress, std::size_t ringsBefore)
+void writeRingsFile(const RingCommand& command, const formats::RingSet& set, const std::string& path)
 {
     rtl::FileSink sink(path);
-    writeRingsFile(command, centres, sink, progress, ringsBefore);
+    writeRingsFile(command, set, sink);
 }
 
 }  // namespace cli

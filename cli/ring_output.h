@@ -4,8 +4,9 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <span>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "cli/ring_command.h"
 #include "formats/formats.h"
@@ -37,16 +38,19 @@ private:
 };
 
 // The ring set the command asks for around `centres`: its rings, radials
-// and each format's fields, without a progress.
-formats::RingSet ringSetOf(const RingCommand& command, std::span<const formats::Centre> centres);
+// and each format's fields, without a progress. The centres move into the
+// set, which holds the one list of them.
+formats::RingSet ringSetOf(const RingCommand& command, std::vector<formats::Centre> centres);
 
-// Writes the command's rings around `centres` (at least one) to `path` in
-// the command's format; `ringsBefore` rings of the run were written before
-// this file, for the progress line. Throws rtl::InOutError.
-void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, const std::string& path,
-                    ProgressLine& progress, std::size_t ringsBefore);
+// What set.progress is for writing a file of `ringsBefore` rings into the
+// run: tells `progress` (which must outlive the writing) the run's rings
+// written so far.
+std::function<void(std::size_t, std::size_t)> progressOfFile(ProgressLine& progress, std::size_t ringsBefore);
+
+// Writes `set` (at least one centre) to `path` in the command's format.
+// Throws rtl::InOutError.
+void writeRingsFile(const RingCommand& command, const formats::RingSet& set, const std::string& path);
 // The same into `sink` (a file or standard output), committed when complete.
-void writeRingsFile(const RingCommand& command, std::span<const formats::Centre> centres, rtl::FileSink& sink,
-                    ProgressLine& progress, std::size_t ringsBefore);
+void writeRingsFile(const RingCommand& command, const formats::RingSet& set, rtl::FileSink& sink);
 
 }  // namespace cli

@@ -37,9 +37,9 @@ void appendFeatureRows(std::string& out, const support::Feature& feature, const 
         out += start;
         out += std::to_string(++pointNumber);
         out += ',';
-        out += support::coordinateText(point.Latitude);
+        support::appendCoordinate(out, point.Latitude);
         out += ',';
-        out += support::coordinateText(ring::normalisedLongitude(point.Longitude));
+        support::appendCoordinate(out, ring::normalisedLongitude(point.Longitude));
         out += "\r\n";
     }
 }

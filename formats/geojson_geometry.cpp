@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 #include "formats/text_support.h"
@@ -44,7 +45,7 @@ std::int64_t writtenUnits(rtl::Extended degrees)
     throw rtl::ConvertError(support::coordinateText(degrees));  // "NAN", "INF"
 }
 
-std::string decimalText(std::int64_t units)
+void appendDecimalText(std::string& out, std::int64_t units)
 {
     const std::uint64_t magnitude =
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
@@ -64,7 +65,14 @@ std::string decimalText(std::int64_t units)
     end = digits + 9;
     while (end > digits + 1 && end[-1] == '0')
         --end;
-    return std::string(buffer, end);
+    out.append(buffer, end);
+}
+
+std::string decimalText(std::int64_t units)
+{
+    std::string text;
+    appendDecimalText(text, units);
+    return text;
 }
 
 }  // namespace geojson
@@ -78,6 +86,7 @@ using geojson::UnitsPerDegree;
 using geojson::writtenUnits;
 
 constexpr std::int64_t Antimeridian = 180 * UnitsPerDegree;
+constexpr X RadiansPerDegree = std::numbers::pi_v<X> / 180;
 constexpr std::int64_t Pole = 90 * UnitsPerDegree;
 
 // A step of more than this many degrees of longitude is looked at closer:
@@ -481,15 +490,113 @@ Path worldOutline()
     return outline;
 }
 
+// ------------------------------------------------- rings clear of the edges
+//
+// Most rings come nowhere near +-180 or a pole, and for them the walk only
+// copies the points: it refines no step, cuts nothing and starts at the
+// first point. The bound below proves that of a ring from its centre and
+// radius alone, so that such a ring skips the walk (and the solver it keeps
+// at hand). For a geodesic of length s from latitude phi0 on an ellipsoid of
+// semi-axes a >= b (radians):
+//   - ds >= M |dphi|, and the meridian's radius of curvature M is nowhere
+//     below b^2 / a (its value on the equator), so every point of the
+//     geodesic, the ring's point at its end included, lies within
+//     delta = s a / b^2 of phi0 in latitude: |phi| <= phiMax = |phi0| + delta;
+//   - ds >= p |dlambda|, where the parallel's radius p = a cos(phi) /
+//     sqrt(1 - e^2 sin^2(phi)) falls from the equator to the poles, so while
+//     phiMax is below 90 degrees its longitude lies within
+//     Lambda = s / p(phiMax) of the centre's.
+// The ring's points then lie in the window lambda0 +- Lambda of longitude.
+// When that window lies inside -180..180 and is at most MaxStep wide, every
+// step of the walk is the plain difference of two longitudes of the window
+// (no wrapping), so no step is refined (each is at most MaxStep) or cut
+// (a cut needs a step that wraps), and no point is on +-180 or a pole. Both
+// bounds are widened by ClearanceMargin, far above the solver's error
+// (about 0.1 mm) and the half unit (5e-10 degree) a written coordinate is
+// rounded by.
+constexpr X ClearanceMargin = 1e-6L;  // degrees, about 0.1 m; and relative, of delta and Lambda
+
+}  // namespace
+
+bool ringClearOfTheEdges(const RingCircle& circle)
+{
+    tGeoid geoid;
+    GetGeoid(circle.ellipsoid, geoid);
+    const X a = std::max(geoid.SemiMajor, geoid.SemiMinor), b = std::min(geoid.SemiMajor, geoid.SemiMinor);
+    const X s = std::fabs(circle.metres);
+    const X widen = 1 + ClearanceMargin;
+    const X delta = s * a / (b * b) * widen / RadiansPerDegree;
+    const X phiMax = std::fabs(circle.centre.Latitude) + delta + ClearanceMargin;
+    if (!(phiMax < 90))
+        return false;
+    const X eccentricitySquared = 1 - b * b / (a * a);
+    const X sinPhiMax = std::sin(phiMax * RadiansPerDegree);
+    const X parallel = a * std::cos(phiMax * RadiansPerDegree) / std::sqrt(1 - eccentricitySquared * sinPhiMax * sinPhiMax);
+    const X lambda = s / parallel * widen / RadiansPerDegree + ClearanceMargin;
+    const X lambda0 = ring::normalisedLongitude(circle.centre.Longitude);
+    return 2 * lambda <= MaxStep && std::fabs(lambda0) + lambda < 180;
+}
+
+namespace {
+
+// The ring as the walk gives one clear of the edges: its points in azimuth
+// order, the first again at the end, no position after its equal.
+Path straightPath(std::span<const TGeoPosition> points)
+{
+    Path path;
+    path.reserve(points.size());
+    for (const TGeoPosition& point : points)
+        append(path, {writtenUnits(ring::normalisedLongitude(point.Longitude)), writtenUnits(point.Latitude)});
+    return path;
+}
+
+RingGeometry lineOf(Walk cut)
+{
+    RingGeometry geometry;
+    for (Path& piece : cut.pieces)
+        geometry.parts.push_back({std::move(piece)});
+    geometry.multi = geometry.parts.size() > 1;
+    return geometry;
+}
+
+RingGeometry polygonOf(Walk cut)
+{
+    // Reversed, each piece has the disk on its left.
+    for (Path& piece : cut.pieces)
+        std::reverse(piece.begin(), piece.end());
+    RingGeometry geometry;
+    if (cut.cuts > 0) {
+        geometry.parts = stitched(cut.pieces);
+    } else if (cut.onThePole || planarArea(cut.pieces.front()) >= 0) {
+        // Counter-clockwise on the plane: the disk is what the ring encloses there.
+        geometry.parts = {{std::move(cut.pieces.front())}};
+    } else {
+        // Clockwise with the disk on its left: the disk is all but what the
+        // ring encloses on the plane, and holds both poles.
+        geometry.parts = {{worldOutline(), std::move(cut.pieces.front())}};
+    }
+    geometry.multi = geometry.parts.size() > 1;
+    return geometry;
+}
+
+// The walk where the bound cannot rule it out, else the straight path.
+Walk walkWhereNeeded(const RingCircle& circle, std::span<const TGeoPosition> points)
+{
+    if (ringClearOfTheEdges(circle))
+        return {{straightPath(points)}, 0, false};
+    return walk(circle, points);
+}
+
 }  // namespace
 
 RingGeometry lineGeometry(const RingCircle& circle, std::span<const TGeoPosition> points)
 {
-    RingGeometry geometry;
-    for (Path& piece : walk(circle, points).pieces)
-        geometry.parts.push_back({std::move(piece)});
-    geometry.multi = geometry.parts.size() > 1;
-    return geometry;
+    return lineOf(walkWhereNeeded(circle, points));
+}
+
+RingGeometry walkedLineGeometry(const RingCircle& circle, std::span<const TGeoPosition> points)
+{
+    return lineOf(walk(circle, points));
 }
 
 RingGeometry radialGeometry(const RadialLine& line, const ring::RadialPath& path)
@@ -535,23 +642,12 @@ RingGeometry radialGeometry(const RadialLine& line, const ring::RadialPath& path
 
 RingGeometry polygonGeometry(const RingCircle& circle, std::span<const TGeoPosition> points)
 {
-    Walk cut = walk(circle, points);
-    // Reversed, each piece has the disk on its left.
-    for (Path& piece : cut.pieces)
-        std::reverse(piece.begin(), piece.end());
-    RingGeometry geometry;
-    if (cut.cuts > 0) {
-        geometry.parts = stitched(cut.pieces);
-    } else if (cut.onThePole || planarArea(cut.pieces.front()) >= 0) {
-        // Counter-clockwise on the plane: the disk is what the ring encloses there.
-        geometry.parts = {{std::move(cut.pieces.front())}};
-    } else {
-        // Clockwise with the disk on its left: the disk is all but what the
-        // ring encloses on the plane, and holds both poles.
-        geometry.parts = {{worldOutline(), std::move(cut.pieces.front())}};
-    }
-    geometry.multi = geometry.parts.size() > 1;
-    return geometry;
+    return polygonOf(walkWhereNeeded(circle, points));
+}
+
+RingGeometry walkedPolygonGeometry(const RingCircle& circle, std::span<const TGeoPosition> points)
+{
+    return polygonOf(walk(circle, points));
 }
 
 }  // namespace formats

@@ -34,9 +34,9 @@ std::string jsonText(const std::string& text)
 void appendPosition(std::string& out, const Position& position)
 {
     out += '[';
-    out += geojson::decimalText(position.first);
+    geojson::appendDecimalText(out, position.first);
     out += ',';
-    out += geojson::decimalText(position.second);
+    geojson::appendDecimalText(out, position.second);
     out += ']';
 }
 

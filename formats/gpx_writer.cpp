@@ -48,9 +48,9 @@ constexpr std::string_view GpxEnd = "</gpx>\n";
 void appendPosition(std::string& out, const TGeoPosition& position)
 {
     out += "lat=\"";
-    out += support::coordinateText(position.Latitude);
+    support::appendCoordinate(out, position.Latitude);
     out += "\" lon=\"";
-    out += support::coordinateText(ring::normalisedLongitude(position.Longitude));
+    support::appendCoordinate(out, ring::normalisedLongitude(position.Longitude));
     out += '"';
 }
 

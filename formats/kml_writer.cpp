@@ -82,9 +82,9 @@ void appendTuples(std::string& out, const std::vector<TGeoPosition>& points)
         if (!first)
             out += ' ';
         first = false;
-        out += support::coordinateText(ring::normalisedLongitude(point.Longitude));
+        support::appendCoordinate(out, ring::normalisedLongitude(point.Longitude));
         out += ',';
-        out += support::coordinateText(point.Latitude);
+        support::appendCoordinate(out, point.Latitude);
     }
 }
 

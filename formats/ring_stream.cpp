@@ -88,6 +88,65 @@ FeaturePoints featurePoints(const RingSet& set, const Feature& feature)
     return {{}, ring::ringPoints(centre, feature.radius.metres, set.ellipsoid, set.points)};
 }
 
+namespace {
+
+// What a feature counts of MaxGroupPoints.
+std::size_t groupPoints(const RingSet& set, const Feature& feature)
+{
+    if (!feature.radial())
+        return static_cast<std::size_t>(set.points);
+    const rtl::Extended steps = std::ceil(std::fabs(feature.radius.metres) / ring::RadialFirstStep);
+    return steps < MaxGroupPoints ? static_cast<std::size_t>(steps) + 1 : MaxGroupPoints;
+}
+
+}  // namespace
+
+FeatureGroups::FeatureGroups(const RingSet& set, FeatureKinds kinds)
+    : set_(set), order_(set, kinds), ahead_(order_.next())
+{
+}
+
+std::optional<FeatureGroup> FeatureGroups::next()
+{
+    if (!ahead_)
+        return std::nullopt;
+    FeatureGroup group;
+    std::size_t points = groupPoints(set_, *ahead_);
+    group.features.push_back(*ahead_);
+    for (;;) {
+        ahead_ = order_.next();
+        if (!ahead_ || ahead_->centre != group.features.front().centre ||
+            ahead_->kind != group.features.front().kind)
+            break;
+        points += groupPoints(set_, *ahead_);
+        if (points > MaxGroupPoints)
+            break;
+        group.features.push_back(*ahead_);
+    }
+    return group;
+}
+
+void forEachPoints(const RingSet& set, const ring::RingAzimuths& azimuths, const FeatureGroup& group,
+                   const std::function<void(const Feature&, const FeaturePoints&)>& use)
+{
+    const Feature& first = group.features.front();
+    if (first.radial()) {
+        for (const Feature& feature : group.features)
+            use(feature, featurePoints(set, feature));
+        return;
+    }
+    std::vector<rtl::Extended> radii;
+    radii.reserve(group.features.size());
+    for (const Feature& feature : group.features)
+        radii.push_back(feature.radius.metres);
+    std::vector<std::vector<TGeoPosition>> rings =
+        ring::concentricRingPoints(first.centre->position, radii, set.ellipsoid, azimuths);
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const FeaturePoints points{{}, std::move(rings[i])};
+        use(group.features[i], points);
+    }
+}
+
 RingProgress::RingProgress(const RingSet& set) : set_(set)
 {
     if (set.progress)

@@ -2,12 +2,13 @@
 // set in the file's order (every centre's rings, centre by centre and
 // radius by radius, then every centre's radials, clockwise from the first),
 // each with its place and number, their points computed on the set's
-// threads and handed to the writer in order. Not part of the unit's
-// interface.
+// threads, a group of a centre's features at a time, and handed to the
+// writer in order. Not part of the unit's interface.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -53,22 +54,69 @@ private:
 // The points of `feature` of `set`.
 FeaturePoints featurePoints(const RingSet& set, const Feature& feature);
 
+// One work item of the stream: features that follow each other in the
+// file's order, of one centre and one kind, as many as fit MaxGroupPoints
+// (at least one), so that the threads hand over a few items a millisecond
+// and an item's points stay small however many rings a centre has.
+struct FeatureGroup {
+    std::vector<Feature> features;
+};
+
+// The points of a group at most: a ring counts its set's points, a radial
+// the points of its first steps (ring::RadialFirstStep apart). About 130 KB
+// of points, and the text made of them, an item.
+inline constexpr std::size_t MaxGroupPoints = 4096;
+
+// The features of a set in the file's order (FeatureOrder), a group at a
+// time.
+class FeatureGroups {
+public:
+    explicit FeatureGroups(const RingSet& set, FeatureKinds kinds = FeatureKinds::RingsAndRadials);
+    // The next group; nothing after the last.
+    std::optional<FeatureGroup> next();
+
+private:
+    const RingSet& set_;
+    FeatureOrder order_;
+    std::optional<Feature> ahead_;  // the first feature of the next group
+};
+
+// The points of every feature of a group, each handed to `use` with its
+// feature in the group's order and dropped after it: a group of rings is
+// worked out a centre's azimuth at a time for all its radii
+// (ring::concentricRingPoints, with the set's `azimuths`).
+void forEachPoints(const RingSet& set, const ring::RingAzimuths& azimuths, const FeatureGroup& group,
+                   const std::function<void(const Feature&, const FeaturePoints&)>& use);
+
 // Calls deliver(format(feature, points)) for every feature of the set in
 // the file's order. format runs on set.threads threads at once and must
 // touch no shared mutable state (what depends on a feature's place comes
 // from the feature); deliver runs on the calling thread, in order, with a
-// few features a thread in flight at most. Throws what format or deliver
-// throws.
+// few groups (FeatureGroup) a thread in flight at most. Throws what format
+// or deliver throws.
 template <typename Format, typename Deliver>
 void forEachFeature(const RingSet& set, Format&& format, Deliver&& deliver,
                     FeatureKinds kinds = FeatureKinds::RingsAndRadials)
 {
     using Result = std::invoke_result_t<Format&, const Feature&, const FeaturePoints&>;
-    FeatureOrder order(set, kinds);
-    rtl::computeInOrder<Feature, Result>(
-        std::max(set.threads, 1U), [&order] { return order.next(); },
-        [&set, &format](const Feature& feature) { return Result(format(feature, featurePoints(set, feature))); },
-        [&deliver](Result&& result) { deliver(std::move(result)); });
+    using Results = std::vector<Result>;
+    // On the calling thread, whose floating-point state the workers take.
+    const ring::RingAzimuths azimuths(set.points);
+    FeatureGroups groups(set, kinds);
+    rtl::computeInOrder<FeatureGroup, Results>(
+        std::max(set.threads, 1U), [&groups] { return groups.next(); },
+        [&set, &azimuths, &format](const FeatureGroup& group) {
+            Results results;
+            results.reserve(group.features.size());
+            forEachPoints(set, azimuths, group, [&](const Feature& feature, const FeaturePoints& points) {
+                results.emplace_back(format(feature, points));
+            });
+            return results;
+        },
+        [&deliver](Results&& results) {
+            for (Result& result : results)
+                deliver(std::move(result));
+        });
 }
 
 // Tells set.progress, when set, of each ring delivered.

@@ -14,6 +14,8 @@ std::string coordinateText(rtl::Extended degrees)
     return rtl::formatFixed(degrees, 0, CoordinateDecimals);
 }
 
+void appendCoordinate(std::string& out, rtl::Extended degrees) { rtl::appendFixed(out, degrees, 0, CoordinateDecimals); }
+
 std::string xmlEscaped(std::string_view raw)
 {
     // A name that came in as neither UTF-8 nor Windows-1252 cannot reach

@@ -16,6 +16,8 @@ inline constexpr int CoordinateDecimals = 9;
 
 // A latitude or longitude (already normalised) as text: "-33.924800000".
 std::string coordinateText(rtl::Extended degrees);
+// The same text appended to `out`.
+void appendCoordinate(std::string& out, rtl::Extended degrees);
 
 // A number with at most `decimals` decimals, "." and the trailing zeros
 // dropped but one: "1609.344", "1500.0", "22.5".

@@ -63,6 +63,22 @@ void GeodeticDirect(TDirectProblem& problem);
 namespace geodesy {
 
 class GeodesicLine;
+struct LinePoint;
+
+// What GeodeticDirect works out of an azimuth alone: alpha1's sine and
+// cosine, each rounded to a double from the x87 FSINCOS of the azimuth in
+// radians (itself rounded to a double). They depend on nothing else, so a
+// ring set works them out once for each of its azimuths and hands them to
+// every centre's lines (GeodesicLine's second constructor): the same bits as
+// a line that works them out itself.
+struct AzimuthSines {
+    double sf = 0;  // sin alpha1
+    double cf = 0;  // cos alpha1
+};
+
+// The sines of `azimuth` (degrees clockwise from north, 80-bit, any value,
+// not reduced to a range), as GeodesicLine's first constructor works them out.
+AzimuthSines azimuthSines(rtl::Extended azimuth);
 
 // GeodeticDirect from one start on one ellipsoid, for any number of azimuths
 // and distances: what depends on the start and the ellipsoid alone (the
@@ -116,6 +132,10 @@ public:
     // from north at the start, 80-bit, any value, not reduced to a range (360
     // lands on 0 only to the last bits, as GeodeticDirect does).
     GeodesicLine(const DirectFromStart& start, rtl::Extended azimuth);
+    // The same line from its azimuth's sines as azimuthSines gives them:
+    // GeodesicLine(start, a) is GeodesicLine(start, azimuthSines(a)), bit for
+    // bit, which is what lets one table of sines serve every start.
+    GeodesicLine(const DirectFromStart& start, const AzimuthSines& sines);
 
     // The point `distance` metres along the line (80-bit, any value; negative
     // goes back through the start, 0 gives the start to the solver's
@@ -129,6 +149,10 @@ public:
     rtl::Extended semiMajor() const noexcept { return a_; }
 
 private:
+    friend void linePositions(std::span<LinePoint> points);
+    // linePositions for at most LinePositionsAtOnce points.
+    static void positionsSideBySide(std::span<LinePoint> points);
+
     // Of the start (see DirectFromStart): a and f in 80 bits; r, glon1,
     // cos U1 and sin U1 as doubles.
     rtl::Extended a_ = 0, f_ = 0;
@@ -137,6 +161,28 @@ private:
     // cos^2 alpha, and the series coefficients c (the distance's scale) and d.
     double sf_ = 0, cf_ = 0, twoSigma1_ = 0, sa_ = 0, c2a_ = 0, c_ = 0, d_ = 0;
 };
+
+// A point asked of a geodesic line: the line, the distance along it and,
+// once linePositions has worked it out, the point.
+struct LinePoint {
+    const GeodesicLine* line = nullptr;  // must outlive the call
+    rtl::Extended distance = 0;          // metres, any value, as GeodesicLine::position takes it
+    rtl::Extended endLat = 0;            // degrees, as position gives it
+    rtl::Extended endLon = 0;            // degrees, not normalised to any range
+};
+
+// The points worked out side by side at most: enough to keep the processor
+// busy, few enough that their working quantities stay in the nearest cache.
+inline constexpr std::size_t LinePositionsAtOnce = 16;
+
+// Works out every point of `points` (of one line, or of several; any number,
+// in any order), LinePositionsAtOnce at a time side by side: their
+// iterations run pass by pass together, each stage for all of them in turn,
+// so that the processor overlaps one point's x87 instructions with the
+// others', which a point alone leaves waiting on each other. Each point is
+// point.line->position(point.distance)'s, bit for bit: position() is this
+// for one point.
+void linePositions(std::span<LinePoint> points);
 
 }  // namespace geodesy
 

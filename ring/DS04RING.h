@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geodesy/DS02GEO.h"
 #include "rtl/clock.h"
 #include "rtl/extended.h"
 #include "rtl/file_sink.h"
@@ -309,17 +310,48 @@ std::string tracksDescription(const Radius& first, const Radius& last, std::size
 std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, std::int32_t ellipsoid,
                                      int points);
 
+// The azimuths of a ring of `points` points, as ringPoints takes them, and
+// what the solver works out of each alone (geodesy::AzimuthSines): made once
+// for a whole ring set and shared by all its centres, so that no centre works
+// out an azimuth's sine and cosine again. A set's rings of up to
+// MaxTabledAzimuths + 1 points hold the table (at most about 56 KB); a ring
+// of more points lets each line work out its own, the same bits either way.
+// Made on the thread whose floating-point state the set's workers take
+// (rtl::computeInOrder hands it on), so that the table has their bits.
+class RingAzimuths {
+public:
+    static constexpr int MaxTabledAzimuths = 3600;  // a tenth of a degree apart
+
+    // points: MinRingPoints..MaxRingPoints.
+    explicit RingAzimuths(int points);
+
+    int points() const noexcept { return points_; }
+    // Azimuth k (0 .. points - 2), degrees: k * 360 / (points - 1), whole
+    // degrees carried exactly.
+    rtl::Extended azimuth(int k) const;
+    // The geodesic from `start` at azimuth k, as start.line(azimuth(k)) gives it.
+    geodesy::GeodesicLine line(const geodesy::DirectFromStart& start, int k) const;
+
+private:
+    int points_;
+    std::vector<geodesy::AzimuthSines> sines_;  // at index k; empty beyond MaxTabledAzimuths
+};
+
 // The rings of every radius of `radii` around one centre, azimuth by azimuth:
-// each azimuth's geodesic (geodesy::GeodesicLine) is built once and asked for
-// every radius, so what depends on the centre and the azimuth alone is not
-// worked out again for each ring. Ring i is ringPoints(centre, radii[i],
-// ellipsoid, points), bit for bit.
+// each azimuth's geodesic (geodesy::GeodesicLine) is built once, from the
+// table's sines, and asked for every radius, so what depends on the centre
+// and the azimuth alone is not worked out again for each ring. Ring i is
+// ringPoints(centre, radii[i], ellipsoid, azimuths.points()), bit for bit.
 //   centre     degrees, north and east positive, used as given.
 //   radii      metres along the geodesic, 80-bit, any values in any order
 //              (negative through the opposite azimuths, 0 the centre at
 //              every azimuth to the solver's rounding); none gives no ring.
 //   ellipsoid  a code, see GetGeoid.
-//   points     points a ring, MinRingPoints..MaxRingPoints.
+//   azimuths   the ring's azimuths, which give its points a ring.
+std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
+                                                            std::int32_t ellipsoid, const RingAzimuths& azimuths);
+// The same with a table of its own, for rings of `points` points
+// (MinRingPoints..MaxRingPoints).
 std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
                                                             std::int32_t ellipsoid, int points);
 
@@ -401,6 +433,7 @@ private:
     std::string dayCountText_;
     std::optional<rtl::LocalDateTime> dateTimeMoment_;  // the moment dateTimeText_ shows
     std::string dateTimeText_;
+    std::string pointLine_;  // the point line being made, its buffer kept from line to line
 };
 
 // WriteRingTrack's lines into `sink`, which the caller commits: the same

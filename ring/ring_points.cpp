@@ -1,5 +1,6 @@
 // The points of a ring, and of concentric rings around one centre: the
 // direct geodesic at evenly spaced azimuths.
+#include <algorithm>
 #include <cmath>
 
 #include "geodesy/DS02GEO.h"
@@ -34,26 +35,68 @@ std::vector<TGeoPosition> ringPoints(TGeoPosition centre, rtl::Extended metres, 
     return result;
 }
 
+RingAzimuths::RingAzimuths(int points) : points_(points)
+{
+    const int steps = points - 1;
+    if (steps > MaxTabledAzimuths)
+        return;
+    sines_.reserve(static_cast<std::size_t>(steps));
+    for (int k = 0; k < steps; ++k)
+        sines_.push_back(geodesy::azimuthSines(azimuth(k)));
+}
+
+rtl::Extended RingAzimuths::azimuth(int k) const { return ringAzimuth(k, points_ - 1); }
+
+geodesy::GeodesicLine RingAzimuths::line(const geodesy::DirectFromStart& start, int k) const
+{
+    if (sines_.empty())
+        return start.line(azimuth(k));
+    return geodesy::GeodesicLine(start, sines_[static_cast<std::size_t>(k)]);
+}
+
 std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
-                                                            std::int32_t ellipsoid, int points)
+                                                            std::int32_t ellipsoid, const RingAzimuths& azimuths)
 {
     std::vector<std::vector<TGeoPosition>> rings(radii.size());
     if (radii.empty())
         return rings;
-    for (std::vector<TGeoPosition>& ring : rings)
-        ring.reserve(static_cast<std::size_t>(points));
+    const int steps = azimuths.points() - 1;
+    for (std::vector<TGeoPosition>& ring : rings) {
+        ring.reserve(static_cast<std::size_t>(azimuths.points()));  // the closing point too
+        ring.resize(static_cast<std::size_t>(steps));
+    }
     const geodesy::DirectFromStart start(ellipsoid, centre.Latitude, centre.Longitude);
-    const rtl::Extended steps = points - 1;
-    for (int k = 0; k + 1 < points; ++k) {
-        const geodesy::GeodesicLine line = start.line(ringAzimuth(k, steps));
-        for (std::size_t i = 0; i < radii.size(); ++i) {
-            TGeoPosition& point = rings[i].emplace_back();
-            line.position(radii[i], point.Latitude, point.Longitude);
-        }
+    // A few azimuths' lines at a time, each asked for every radius, their
+    // points worked out side by side (geodesy::linePositions).
+    const int block = std::max(1, static_cast<int>(geodesy::LinePositionsAtOnce / radii.size()));
+    std::vector<geodesy::GeodesicLine> lines;
+    std::vector<geodesy::LinePoint> asked;
+    for (int first = 0; first < steps; first += block) {
+        const int last = std::min(steps, first + block);
+        lines.clear();
+        for (int k = first; k < last; ++k)
+            lines.push_back(azimuths.line(start, k));
+        asked.clear();
+        for (const geodesy::GeodesicLine& line : lines)
+            for (const rtl::Extended radius : radii)
+                asked.push_back({&line, radius});
+        geodesy::linePositions(asked);
+        std::size_t next = 0;
+        for (int k = first; k < last; ++k)
+            for (std::vector<TGeoPosition>& ring : rings) {
+                const geodesy::LinePoint& point = asked[next++];
+                ring[static_cast<std::size_t>(k)] = {point.endLat, point.endLon};
+            }
     }
     for (std::vector<TGeoPosition>& ring : rings)
         closeRing(ring);
     return rings;
+}
+
+std::vector<std::vector<TGeoPosition>> concentricRingPoints(TGeoPosition centre, std::span<const rtl::Extended> radii,
+                                                            std::int32_t ellipsoid, int points)
+{
+    return concentricRingPoints(centre, radii, ellipsoid, RingAzimuths(points));
 }
 
 rtl::Extended normalisedLongitude(rtl::Extended degrees) noexcept

@@ -4,6 +4,7 @@
 // CR LF. Numbers always use "." as the decimal separator, whatever the locale:
 // a comma would split the comma-separated point lines into the wrong fields.
 
+#include <charconv>
 #include <string>
 
 #include "geodesy/DS02GEO.h"
@@ -31,8 +32,11 @@ constexpr std::string_view FieldSeparator = ",";
 constexpr std::string_view TrackLineMiddle = ",0,10,";
 
 constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view ZeroAltitude = "      0";  // "%7d" of altitude 0
 constexpr std::size_t MaxLineLength = 250;
 constexpr std::size_t ColourTextLength = 8;
+constexpr int PositionWidth = 11;                 // a latitude or longitude: "%11.6f"
+constexpr int PositionDecimals = 6;
 constexpr int LastAzimuth = 360;                  // degrees; closes the ring on azimuth 0
 
 bool sameSecond(const rtl::LocalDateTime& a, const rtl::LocalDateTime& b)
@@ -66,9 +70,9 @@ void TrackLines::writeLine(std::string line)
 
 void TrackLines::appendPosition(std::string& text, rtl::Extended latitude, rtl::Extended longitude)
 {
-    text += rtl::formatFixed(latitude, 11, 6);
+    rtl::appendFixed(text, latitude, PositionWidth, PositionDecimals);
     text += FieldSeparator;
-    text += rtl::formatFixed(longitude, 11, 6);
+    rtl::appendFixed(text, longitude, PositionWidth, PositionDecimals);
     text += FieldSeparator;
 }
 
@@ -81,17 +85,21 @@ void TrackLines::writePoint(const TGeoPosition& point, int pointCode)
 
 void TrackLines::writePoint(std::string_view position, int pointCode)
 {
-    std::string line;
-    line.reserve(80);
-    line += position;
-    line += rtl::formatInteger(pointCode, 1);
+    // One buffer for every line: a point's line is made without a string of its own.
+    std::string& line = pointLine_;
+    line.assign(position);
+    char code[16];
+    line.append(code, std::to_chars(code, code + sizeof code, pointCode).ptr);
     line += FieldSeparator;
-    line += rtl::formatInteger(0, 7);
+    line += ZeroAltitude;
     line += FieldSeparator;
     line += dayCountText(clock_());
     line += FieldSeparator;
     line += dateTimeText(clock_());
-    writeLine(std::move(line));
+    if (line.size() > MaxLineLength)
+        line.resize(MaxLineLength);
+    line += LineEnd;
+    sink_.write(line);
 }
 
 // A whole ring takes about a millisecond, so most lines read the moment of

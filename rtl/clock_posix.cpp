@@ -38,8 +38,18 @@ LocalDateTime localNow()
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm tm{};
-    ::localtime_r(&seconds, &tm);
+    // The local time of a second is worked out once: a track reads the clock
+    // twice a line, many thousand times a second, and the time zone's
+    // offset changes only on a whole second.
+    thread_local bool anyConverted = false;
+    thread_local std::time_t convertedSecond = 0;
+    thread_local std::tm converted{};
+    if (!anyConverted || seconds != convertedSecond) {
+        ::localtime_r(&seconds, &converted);
+        convertedSecond = seconds;
+        anyConverted = true;
+    }
+    const std::tm& tm = converted;
     const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
     LocalDateTime moment;
     moment.year = tm.tm_year + 1900;

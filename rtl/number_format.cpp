@@ -1,5 +1,6 @@
 #include "rtl/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -99,41 +100,56 @@ bool scaledFast(Extended value, int decimals, std::uint64_t& whole)
 bool scaledFast(Extended, int, std::uint64_t&) { return false; }
 #endif
 
-bool formatFixedFast(Extended value, int decimals, std::string& text)
+// The fast route's text of `value` into `buffer` (at least FastTextSize
+// characters): its length, or 0 when the fast route cannot tell.
+constexpr std::size_t FastTextSize = 48;
+std::size_t formatFixedFast(Extended value, int decimals, char* buffer)
 {
     std::uint64_t whole;
     if (!scaledFast(value, decimals, whole))
-        return false;
+        return 0;
     // At least one integer digit before the point: the digits of `whole`
     // written after decimals + 1 zeros, of which the leading ones are dropped.
-    char buffer[48];
-    char* const zeros = buffer + 1;
+    char digitsBuffer[FastTextSize];
+    char* const zeros = digitsBuffer + 1;
     std::memset(zeros, '0', static_cast<std::size_t>(decimals) + 1);
     char* const digits = zeros + decimals + 1;
-    const char* const end = std::to_chars(digits, buffer + sizeof buffer, whole).ptr;
+    const char* const end = std::to_chars(digits, digitsBuffer + sizeof digitsBuffer, whole).ptr;
     const std::size_t length = static_cast<std::size_t>(end - digits);
     const char* const first = length > static_cast<std::size_t>(decimals) ? digits : end - decimals - 1;
     const char* const point = end - decimals;
 
-    text.clear();
-    text.reserve(static_cast<std::size_t>(end - first) + 2);
+    char* out = buffer;
     if (value < 0 && whole != 0)
-        text.push_back('-');
-    text.append(first, point);
+        *out++ = '-';
+    out = std::copy(first, point, out);
     if (decimals > 0) {
-        text.push_back('.');
-        text.append(point, end);
+        *out++ = '.';
+        out = std::copy(point, end, out);
     }
-    return true;
+    return static_cast<std::size_t>(out - buffer);
 }
 
 }  // namespace
 
 std::string formatFixed(Extended value, int width, int decimals)
 {
-    if (std::string fast; formatFixedFast(value, decimals, fast))
-        return padLeft(std::move(fast), width);
-    return formatFixedExact(value, width, decimals);
+    std::string text;
+    appendFixed(text, value, width, decimals);
+    return text;
+}
+
+void appendFixed(std::string& text, Extended value, int width, int decimals)
+{
+    char buffer[FastTextSize];
+    const std::size_t length = formatFixedFast(value, decimals, buffer);
+    if (length == 0) {
+        text += formatFixedExact(value, width, decimals);
+        return;
+    }
+    if (width > 0 && length < static_cast<std::size_t>(width))
+        text.append(static_cast<std::size_t>(width) - length, ' ');
+    text.append(buffer, length);
 }
 
 std::optional<std::int64_t> scaledToUnits(Extended value, int decimals)

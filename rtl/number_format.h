@@ -20,6 +20,9 @@ namespace rtl {
 // A value that rounds to zero is written without a minus sign. NaN and the
 // infinities are written "NAN", "INF" and "-INF".
 std::string formatFixed(Extended value, int width, int decimals);
+// The same text appended to `text`, with no string of its own for an
+// ordinary value: what a writer of many numbers uses.
+void appendFixed(std::string& text, Extended value, int width, int decimals);
 
 // The same through the 18-digit decimal text always; formatFixed takes a
 // faster exact route for ordinary values, and this one is its reference.

@@ -244,9 +244,38 @@ void geodesicLines()
     }
 }
 
-// ring::concentricRingPoints for the edge radii at once, against ringPoints
-// (whose bits the rings above compare) a radius: a mark a ring, "=" where
-// every point has ringPoints's bits, "x" where one has not.
+// Lines built from one table of azimuth sines (the 361 whole degrees of a
+// ring and random azimuths), shared by random starts as a ring set shares
+// it: each position's bits and its mark against GeodeticDirect, as above.
+void tabledAzimuthLines()
+{
+    line("== tabled azimuth sines");
+    Sequence random(5);
+    std::vector<Extended> azimuths;
+    for (int k = 0; k <= 360; ++k)
+        azimuths.push_back(k);
+    for (int k = 0; k < 361; ++k)
+        azimuths.push_back(degreesOf(random.between(-3600000, 7200000), 10000));
+    std::vector<geodesy::AzimuthSines> table;
+    for (const Extended azimuth : azimuths)
+        table.push_back(geodesy::azimuthSines(azimuth));
+    for (int i = 0; i < GeodesicLines; ++i) {
+        TDirectProblem problem = randomLine(random);
+        const std::size_t k = static_cast<std::size_t>(random.between(0, static_cast<std::int64_t>(azimuths.size()) - 1));
+        problem.Azimuth = azimuths[k];
+        std::vector<Extended> distances;
+        for (int d = 0; d < PositionsALine; ++d)
+            distances.push_back(degreesOf(random.between(-25000000000, 25000000000), 1000));
+        const geodesy::DirectFromStart start(problem.Ellipsoid, problem.StartLat, problem.StartLon);
+        line(std::to_string(i) + " " + hex(table[k].sf) + hex(table[k].cf) + " " +
+             linePositions(geodesy::GeodesicLine(start, table[k]), problem, distances));
+    }
+}
+
+// ring::concentricRingPoints for the edge radii at once (from a table of the
+// ring's azimuth sines, one a set, and beyond the tabled counts without),
+// against ringPoints (whose bits the rings above compare) a radius: a mark a
+// ring, "=" where every point has ringPoints's bits, "x" where one has not.
 void concentricRings()
 {
     line("== concentric rings");
@@ -255,7 +284,10 @@ void concentricRings()
         radii.push_back(radius);
     for (const EdgeCentre& centre : EdgeCentres)
         for (const std::int32_t code : {0, 11, 20})
-            for (const int points : {ring::DefaultRingPoints, 1000}) {
+            for (const int points : {ring::DefaultRingPoints, 1000, ring::RingAzimuths::MaxTabledAzimuths + 2}) {
+                // Past the tabled counts on WGS 84 alone: the lines' own sines.
+                if (points > ring::RingAzimuths::MaxTabledAzimuths && code != 0)
+                    continue;
                 const TGeoPosition at{centre.latitude, centre.longitude};
                 const auto rings = ring::concentricRingPoints(at, radii, code, points);
                 std::string marks;
@@ -437,6 +469,7 @@ int main(int argc, char** argv)
     directProblems();
     rings();
     geodesicLines();
+    tabledAzimuthLines();
     concentricRings();
     trackFiles(scratch);
     coordinateTexts();

@@ -4,9 +4,11 @@
 // neither left whole; GDAL reads the written files. Then the numbers the
 // file is written in.
 
+#include <GeographicLib/Geodesic.hpp>
 #include <cmath>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 
 #include "formats/formats.h"
 #include "formats/geojson_geometry.h"
@@ -165,6 +167,191 @@ INSTANTIATE_TEST_SUITE_P(Formats, GeoJsonNumberTest, testing::ValuesIn(Numbers),
 TEST(GeoJsonNumber, NotANumberIsRefused)
 {
     EXPECT_THROW(formats::geojson::writtenUnits(std::numeric_limits<long double>::quiet_NaN()), rtl::ConvertError);
+}
+
+}  // namespace
+
+namespace {
+
+// The shortcut: a ring that ringClearOfTheEdges proves clear of +-180 and
+// the poles is written as its points, without the walk. Wherever the bound
+// says so, the shortcut must give what the walk gives; at the bound the ring
+// really is clear (GeographicLib's own ring, dense, says so), and the bound
+// gives away little of the ring's room.
+
+bool sameGeometry(const formats::RingGeometry& a, const formats::RingGeometry& b)
+{
+    return a.multi == b.multi && a.parts == b.parts;
+}
+
+// The ring of `circle` at `points` points, through both routes.
+testing::AssertionResult shortcutIsTheWalk(const formats::RingCircle& circle, int points)
+{
+    const auto ring = ring::ringPoints(circle.centre, circle.metres, circle.ellipsoid, points);
+    if (!sameGeometry(formats::lineGeometry(circle, ring), formats::walkedLineGeometry(circle, ring)))
+        return testing::AssertionFailure() << "the line differs from the walk's";
+    if (!sameGeometry(formats::polygonGeometry(circle, ring), formats::walkedPolygonGeometry(circle, ring)))
+        return testing::AssertionFailure() << "the polygon differs from the walk's";
+    return testing::AssertionSuccess();
+}
+
+// Random rings anywhere, near the edges more often, of every size: wherever
+// the bound lets a ring skip the walk, both give the same geometry; and the
+// bound lets most small rings skip it and keeps every ring near an edge to
+// the walk.
+TEST(GeoJsonShortcutTest, RandomRingsTheBoundClearsGiveTheWalksGeometry)
+{
+    std::mt19937_64 random(34);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    const int pointCounts[] = {ring::MinRingPoints, 4, 37, 91};
+    int clear = 0, walked = 0;
+    for (int k = 0; k < 3000; ++k) {
+        formats::RingCircle circle;
+        circle.centre.Latitude = k % 5 == 0 ? uniform(85, 90) * (k % 2 == 0 ? 1 : -1) : uniform(-90, 90);
+        circle.centre.Longitude = k % 7 == 0 ? uniform(179, 180) * (k % 3 == 0 ? 1 : -1) : uniform(-180, 180);
+        circle.metres = std::exp(uniform(0, std::log(2e7))) * (k % 11 == 0 ? -1 : 1);
+        circle.ellipsoid = static_cast<std::int32_t>(k % 27);
+        const bool skips = formats::ringClearOfTheEdges(circle);
+        (skips ? clear : walked) += 1;
+        if (skips) {
+            EXPECT_TRUE(shortcutIsTheWalk(circle, pointCounts[k % 4]))
+                << "centre " << circle.centre.Latitude << ", " << circle.centre.Longitude << " radius "
+                << circle.metres << " ellipsoid " << circle.ellipsoid;
+        }
+    }
+    EXPECT_GT(clear, 1000);
+    EXPECT_GT(walked, 500);
+}
+
+// Which way a boundary row pushes its ring towards an edge.
+enum class Push { CentreEast, CentreWest, CentreNorth, Radius };
+
+struct BoundCase {
+    const char* name;
+    double lat, lon, metres;  // the ring where the push starts, clear of the edges
+    std::int32_t ellipsoid;
+    Push push;
+    double end;               // the pushed value where the ring is near the edge
+    double slack;             // of the ring's width, what the bound may give away towards +-180
+};
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+formats::RingCircle pushed(const BoundCase& c, double t)
+{
+    formats::RingCircle circle{{c.lat, c.lon}, c.metres, c.ellipsoid};
+    switch (c.push) {
+    case Push::CentreEast:
+    case Push::CentreWest: circle.centre.Longitude = t; break;
+    case Push::CentreNorth: circle.centre.Latitude = t; break;
+    case Push::Radius: circle.metres = t; break;
+    }
+    return circle;
+}
+
+// GeographicLib's ring at 3600 azimuths: the widest longitude either way of
+// the centre (unwrapped), and the latitude nearest a pole.
+struct RingExtent {
+    double east = 0, west = 0, polewards = 0;
+};
+RingExtent oracleExtent(const formats::RingCircle& circle)
+{
+    const GeographicLib::Geodesic wgs84 = GeographicLib::Geodesic::WGS84();
+    RingExtent extent{-1e9, 1e9, 0};
+    for (int k = 0; k < 3600; ++k) {
+        double lat, lon;
+        wgs84.Direct(static_cast<double>(circle.centre.Latitude), 0, k * 0.1, static_cast<double>(circle.metres), lat,
+                     lon);
+        extent.east = std::max(extent.east, lon);
+        extent.west = std::min(extent.west, lon);
+        extent.polewards = std::max(extent.polewards, std::abs(lat));
+    }
+    const double lon0 = static_cast<double>(circle.centre.Longitude);
+    extent.east += lon0;
+    extent.west += lon0;
+    return extent;
+}
+
+class GeoJsonBoundTest : public testing::TestWithParam<BoundCase> {};
+
+TEST_P(GeoJsonBoundTest, AtTheBoundTheRingIsClearAndTheShortcutIsTheWalk)
+{
+    const BoundCase& c = GetParam();
+    const double start = c.push == Push::CentreNorth ? c.lat : c.push == Push::Radius ? c.metres : c.lon;
+    ASSERT_TRUE(formats::ringClearOfTheEdges(pushed(c, start)));
+    ASSERT_FALSE(formats::ringClearOfTheEdges(pushed(c, c.end)));
+    // The last value the bound clears, and the first it does not.
+    double inside = start, outside = c.end;
+    for (int i = 0; i < 200 && inside != outside; ++i) {
+        const double middle = inside + (outside - inside) / 2;
+        if (middle == inside || middle == outside)
+            break;
+        (formats::ringClearOfTheEdges(pushed(c, middle)) ? inside : outside) = middle;
+    }
+    const formats::RingCircle atTheBound = pushed(c, inside);
+    EXPECT_TRUE(formats::ringClearOfTheEdges(atTheBound));
+    EXPECT_FALSE(formats::ringClearOfTheEdges(pushed(c, outside)));
+    for (const int points : {ring::MinRingPoints, 37, ring::DefaultRingPoints})
+        EXPECT_TRUE(shortcutIsTheWalk(atTheBound, points)) << points << " points";
+
+    // The ring at the bound keeps clear of the edges, by no more than the
+    // bound's own slack: the row's share of the ring's width from +-180,
+    // and three quarters of the widest step the walk takes as it is.
+    const RingExtent extent = oracleExtent(atTheBound);
+    EXPECT_LT(extent.polewards, 90);
+    const double width = extent.east - extent.west;
+    switch (c.push) {
+    case Push::CentreEast:
+        EXPECT_LT(extent.east, 180);
+        EXPECT_GT(extent.east, 180 - c.slack * width - 2e-6);
+        break;
+    case Push::CentreWest:
+        EXPECT_GT(extent.west, -180);
+        EXPECT_LT(extent.west, -180 + c.slack * width + 2e-6);
+        break;
+    case Push::CentreNorth:
+        EXPECT_LE(width, 90);
+        break;
+    case Push::Radius:
+        EXPECT_LE(width, 90);
+        EXPECT_GT(width, 0.75 * 90);
+        break;
+    }
+}
+
+const BoundCase Bounds[] = {
+    // Towards +-180: small rings, and a large one, on WGS 84.
+    {"SmallRingTowardsTheAntimeridianEast", -16.5, 170, 5000, 0, Push::CentreEast, 179.999, 1e-3},
+    {"SmallRingTowardsTheAntimeridianWest", 52.0, -170, 1000, 0, Push::CentreWest, -179.9999, 1e-3},
+    {"LargeRingTowardsTheAntimeridian", 10.0, 100, 1500000, 0, Push::CentreEast, 179, 5e-2},
+    {"RingFarNorthTowardsTheAntimeridian", 70.0, 100, 20000, 0, Push::CentreEast, 179.9, 1e-2},
+    // Towards a pole, where the ring's longitudes spread: the bound gives
+    // way once the ring's steps could pass 90 degrees.
+    {"RingTowardsTheNorthPole", 60.0, 20, 50000, 0, Push::CentreNorth, 89.9, 0},
+    // At the equator, a ring widening towards 90 degrees of longitude.
+    {"RingWideningOnTheEquator", 0.0, 0, 1000000, 0, Push::Radius, 6000000, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Formats, GeoJsonBoundTest, testing::ValuesIn(Bounds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Rings that really reach an edge, or come within the written unit of it,
+// are never let through: touching +-180, centred on it, round a pole,
+// touching a pole, and not a number.
+TEST(GeoJsonBoundTest, RingsThatReachAnEdgeAreWalked)
+{
+    const formats::RingCircle reaching[] = {
+        {{0, 179.9}, 11131.94, 0},           // to 1e-7 degree short of 180, on the equator
+        {{0, -179.9}, 11132, 0},             // past -180
+        {{10, 180}, 1, 0},                   // centred on the antimeridian
+        {{-45, -180}, 100, 26},
+        {{89.99, 0}, 500, 0},                // round the north pole
+        {{90, 0}, 1, 0},                     // on it
+        {{-80, 20}, 1116825.8574, 0},        // touching the south pole
+        {{std::numeric_limits<double>::quiet_NaN(), 0}, 1000, 0},
+        {{0, 0}, std::numeric_limits<double>::infinity(), 0},
+    };
+    for (const formats::RingCircle& circle : reaching)
+        EXPECT_FALSE(formats::ringClearOfTheEdges(circle))
+            << "centre " << circle.centre.Latitude << ", " << circle.centre.Longitude << " radius " << circle.metres;
 }
 
 }  // namespace

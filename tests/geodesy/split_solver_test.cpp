@@ -1,8 +1,8 @@
 // The solver split into a start, its lines and their positions
 // (geodesy::DirectFromStart and geodesy::GeodesicLine, which GeodeticDirect
 // now is) against the solver in one call as it was written before: a million
-// random problems, bit for bit, each way the split is used, and the edge
-// rings.
+// random problems, bit for bit, each way the split is used (lines of tabled
+// azimuth sines shared by many starts among them), and the edge rings.
 
 #include <cmath>
 #include <cstring>
@@ -150,6 +150,41 @@ TEST(SplitSolverTest, AMillionRandomLinePositionsGiveTheOneCallResultsBitForBit)
     EXPECT_EQ(differing, 0);
 }
 
+// One table of azimuth sines (the 361 whole degrees of a ring and as many
+// random azimuths), worked out once and shared by 100,000 random starts, ten
+// positions each: a million positions from lines of tabled sines, each
+// against a call of its own.
+TEST(SplitSolverTest, AMillionPositionsFromOneTableOfSinesGiveTheOneCallResultsBitForBit)
+{
+    constexpr int Starts = 100000;
+    constexpr int PositionsAStart = 10;
+    RandomProblems random;
+    std::vector<X> azimuths;
+    for (int k = 0; k <= 360; ++k)
+        azimuths.push_back(k);
+    for (int k = 0; k <= 360; ++k)
+        azimuths.push_back(random.azimuth());
+    std::vector<geodesy::AzimuthSines> table;
+    for (const X azimuth : azimuths)
+        table.push_back(geodesy::azimuthSines(azimuth));
+    std::mt19937 pick(34);
+    std::uniform_int_distribution<std::size_t> entry(0, azimuths.size() - 1);
+    int differing = 0;
+    for (int s = 0; s < Starts && differing < 10; ++s) {
+        TDirectProblem got = random.start();
+        const geodesy::DirectFromStart start(got.Ellipsoid, got.StartLat, got.StartLon);
+        const std::size_t k = entry(pick);
+        got.Azimuth = azimuths[k];
+        const geodesy::GeodesicLine line(start, table[k]);
+        for (int p = 0; p < PositionsAStart; ++p) {
+            got.Distance = random.distance();
+            line.position(got.Distance, got.EndLat, got.EndLon);
+            expectOneCallResult(got, differing);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // ----------------------------------------------------------- the edge rings
 
 constexpr X NaN = std::numeric_limits<X>::quiet_NaN();
@@ -176,30 +211,55 @@ void PrintTo(const EdgeRing& c, std::ostream* os) { *os << c.name; }
 class GeodesicLineEdgeTest : public testing::TestWithParam<EdgeRing> {};
 
 // Each whole-degree azimuth of a ring (0..360), and as many off the whole
-// degrees and beyond one turn, every line asked for every edge distance.
+// degrees and beyond one turn.
+const std::vector<X>& edgeAzimuths()
+{
+    static const std::vector<X> azimuths = [] {
+        std::vector<X> all;
+        for (int k = 0; k <= 360; ++k) {
+            all.push_back(k);
+            all.push_back(static_cast<X>(k) * 360 / 7 - 720);
+        }
+        for (const X extreme : {-0.0L, 5e20L, 1e25L, NaN, Inf})
+            all.push_back(extreme);
+        return all;
+    }();
+    return azimuths;
+}
+
+// Their sines, worked out once for every edge ring, as a ring set shares them.
+const std::vector<geodesy::AzimuthSines>& edgeAzimuthSines()
+{
+    static const std::vector<geodesy::AzimuthSines> table = [] {
+        std::vector<geodesy::AzimuthSines> all;
+        for (const X azimuth : edgeAzimuths())
+            all.push_back(geodesy::azimuthSines(azimuth));
+        return all;
+    }();
+    return table;
+}
+
+// Every edge azimuth's line, built from the azimuth and from the shared
+// table of sines, asked for every edge distance.
 TEST_P(GeodesicLineEdgeTest, EveryAzimuthAndDistanceGivesTheOneCallResultBitForBit)
 {
     const EdgeRing& c = GetParam();
     const geodesy::DirectFromStart start(c.code, c.lat, c.lon);
-    std::vector<X> azimuths;
-    for (int k = 0; k <= 360; ++k) {
-        azimuths.push_back(k);
-        azimuths.push_back(static_cast<X>(k) * 360 / 7 - 720);
-    }
-    for (const X extreme : {-0.0L, 5e20L, 1e25L, NaN, Inf})
-        azimuths.push_back(extreme);
     int differing = 0;
-    for (const X azimuth : azimuths) {
-        const geodesy::GeodesicLine line = start.line(azimuth);
-        for (const X distance : EdgeDistances) {
-            TDirectProblem got;
-            got.Ellipsoid = c.code;
-            got.StartLat = c.lat;
-            got.StartLon = c.lon;
-            got.Azimuth = azimuth;
-            got.Distance = distance;
-            line.position(distance, got.EndLat, got.EndLon);
-            expectOneCallResult(got, differing);
+    for (std::size_t k = 0; k < edgeAzimuths().size(); ++k) {
+        const X azimuth = edgeAzimuths()[k];
+        for (const geodesy::GeodesicLine& line :
+             {start.line(azimuth), geodesy::GeodesicLine(start, edgeAzimuthSines()[k])}) {
+            for (const X distance : EdgeDistances) {
+                TDirectProblem got;
+                got.Ellipsoid = c.code;
+                got.StartLat = c.lat;
+                got.StartLon = c.lon;
+                got.Azimuth = azimuth;
+                got.Distance = distance;
+                line.position(distance, got.EndLat, got.EndLon);
+                expectOneCallResult(got, differing);
+            }
         }
     }
     EXPECT_EQ(differing, 0);

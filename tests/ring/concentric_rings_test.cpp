@@ -1,5 +1,6 @@
-// ring::concentricRingPoints, a centre's rings azimuth by azimuth, against
-// ring::ringPoints for each radius alone: every point bit for bit.
+// ring::concentricRingPoints, a centre's rings azimuth by azimuth from a
+// table of the ring's azimuth sines, against ring::ringPoints for each
+// radius alone: every point bit for bit.
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -70,9 +71,40 @@ const ConcentricCase ConcentricCases[] = {
     // Fewest points, and a count whose azimuths are not whole degrees.
     {"FewestPoints", 10, 20, {1000, 2000}, 0, ring::MinRingPoints},
     {"PointsOffTheWholeDegrees", 10, 20, {1000, 9000000}, 0, 1000},
+    // The most points whose azimuths' sines are tabled, and one more, whose
+    // lines work out their own.
+    {"MostTabledAzimuths", -45, 170, {1000, 3000000}, 0, ring::RingAzimuths::MaxTabledAzimuths + 1},
+    {"OnePastTheTabledAzimuths", -45, 170, {1000, 3000000}, 0, ring::RingAzimuths::MaxTabledAzimuths + 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ring, ConcentricRingsTest, testing::ValuesIn(ConcentricCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One table of a ring's azimuths shared by every centre of a set, each
+// centre's rings still ringPoints's bits: the edge centres on several
+// ellipsoids, each with the points of a ring of its own.
+TEST(RingAzimuthsTest, OneTableServesEveryCentreBitForBit)
+{
+    const ring::RingAzimuths azimuths(ring::DefaultRingPoints);
+    EXPECT_EQ(azimuths.points(), ring::DefaultRingPoints);
+    EXPECT_EQ(azimuths.azimuth(0), 0);
+    EXPECT_EQ(azimuths.azimuth(359), 359);
+    const std::vector<X> radii{1000, 2000, 5000, 12000000};
+    int differing = 0;
+    for (const ConcentricCase& c : ConcentricCases)
+        for (const std::int32_t code : {0, 2, 20}) {
+            const auto rings = ring::concentricRingPoints({c.lat, c.lon}, radii, code, azimuths);
+            for (std::size_t i = 0; i < radii.size(); ++i) {
+                const auto alone = ring::ringPoints({c.lat, c.lon}, radii[i], code, ring::DefaultRingPoints);
+                ASSERT_EQ(rings[i].size(), alone.size());
+                for (std::size_t k = 0; k < alone.size(); ++k)
+                    if ((!sameBits(rings[i][k].Latitude, alone[k].Latitude) ||
+                         !sameBits(rings[i][k].Longitude, alone[k].Longitude)) &&
+                        ++differing <= 5)
+                        ADD_FAILURE() << c.name << " code " << code << " radius " << radii[i] << " point " << k;
+            }
+        }
+    EXPECT_EQ(differing, 0);
+}
 
 }  // namespace

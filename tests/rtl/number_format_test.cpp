@@ -25,6 +25,10 @@ TEST_P(FormatFixedTest, WritesTheExpectedText)
 {
     const FixedCase& c = GetParam();
     EXPECT_EQ(rtl::formatFixed(c.value, c.width, c.decimals), c.expected);
+    // appendFixed writes the same text after what the buffer already holds.
+    std::string text = "x,";
+    rtl::appendFixed(text, c.value, c.width, c.decimals);
+    EXPECT_EQ(text, "x," + std::string(c.expected));
 }
 
 // Ties are decided on the 18-digit decimal text, away from zero, which is
