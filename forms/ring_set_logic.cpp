@@ -242,7 +242,8 @@ void RingSetLogic::FormClose()
     try {
         values = settings::readIniFile(settingsDirectory_).value_or(settings::IniValues{});
     } catch (const rtl::InOutError& error) {
-        view_.showMessage(MessageKind::Error, "Error: Cannot read " + quoted(path) + ": " + error.what() +
+        view_.showMessage(MessageKind::Error, "Error: Cannot read " + quoted(path) + ": " +
+                                                  rtl::ioFailureExplained(rtl::IoAccess::Read, path, error) +
                                                   ", so the Ring Set's choices are not kept. Please make the file "
                                                   "readable.");
         return;
@@ -252,7 +253,7 @@ void RingSetLogic::FormClose()
         settings::writeIniFile(values, settingsDirectory_);
     } catch (const rtl::InOutError& error) {
         view_.showMessage(MessageKind::Error, "Error: Cannot keep the Ring Set's choices in " + quoted(path) + ": " +
-                                                  error.what() + ". Please make the file and its folder writable.");
+                                                  rtl::ioFailureExplained(rtl::IoAccess::Write, path, error) + ". Please make the file and its folder writable.");
     }
 }
 

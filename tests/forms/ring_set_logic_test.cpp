@@ -470,8 +470,8 @@ TEST_F(RingSetLogicTest, ClosingOverAFileThatCannotBeReadLeavesItAndSaysSo)
     logic->FormClose();
     ASSERT_EQ(window.shown.size(), 1u);
     EXPECT_EQ(window.shown[0].text, "Error: Cannot read \"" + inFolder("Halomark.ini") +
-                                        "\": File access denied, so the Ring Set's choices are not kept. Please make "
-                                        "the file readable.");
+                                        "\": it is a directory (File access denied), so the Ring Set's choices are not "
+                                        "kept. Please make the file readable.");
     EXPECT_TRUE(fs::is_directory(folder / "Halomark.ini"));
 }
 
