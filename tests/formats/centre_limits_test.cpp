@@ -233,6 +233,8 @@ std::vector<LineCase> lineRows()
         {"LastLineOnePast", CentreFormat::Csv, {first + over}, 2},
         {"CrInTheNextPiece", CentreFormat::Csv, {first + full, "\r\n"}, 0},
         {"LfInTheNextPiece", CentreFormat::Csv, {first + full + "\r", "\n"}, 0},
+        // A CR LF split between two reads is one line end: the long line after it is line 3.
+        {"LineAfterACrLfSplitBetweenReads", CentreFormat::Csv, {first + "a\r", "\n" + over + "\n"}, 3},
         {"OnePastInTheNextPiece", CentreFormat::Csv, {first + full, "x\n"}, 2},
         {"WaypointFileOnePast", CentreFormat::OziWaypoints, {first + over + "\n"}, 2},
         {"GpxHasNoLineLimit", CentreFormat::Gpx, {first + over + over + "\n"}, 0},
